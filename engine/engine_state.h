@@ -1,0 +1,77 @@
+// The one shared state of the expression engine (orvane_module).
+//
+// Every engine procedure reads and writes these fields directly; the two
+// windows do the same for the few fields that concern them. There is exactly
+// one instance, `engine`, zeroed at process start and never reallocated: the
+// tables have fixed slot ranges.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace orvane_module {
+
+// Token kinds: 16-bit signed integers, also the labels of the reports.
+using TokenKind = std::int16_t;
+inline constexpr TokenKind TokNone = 0;
+inline constexpr TokenKind TokNumber = 1;
+inline constexpr TokenKind TokConstant = 2;
+inline constexpr TokenKind TokOperator = 3;
+inline constexpr TokenKind TokFunction = 4;
+inline constexpr TokenKind TokBracket = 5;
+inline constexpr TokenKind TokVariable = 6;
+
+// Slot ranges: first..last slot, so each table has last + 1 slots.
+inline constexpr std::int16_t tokenSlotLast = 200;
+inline constexpr std::int16_t vocabSlotLast = 50;
+inline constexpr std::int16_t letterSlotLast = 26;
+inline constexpr std::int16_t varSlotLast = 10;
+
+inline constexpr std::int16_t maxTokens = 200;
+inline constexpr std::int16_t maxVariables = 10;
+
+struct EngineState {
+    bool engineReady = false;
+    std::string errorText;
+    std::string traceText;
+    bool showTokens = false;
+    bool traceOn = false;
+    bool refocusInput = false;
+    double stepResult = 0.0;
+    double finalResult = 0.0;
+    std::string resultText;
+    std::string exprText;
+    std::int16_t tokenCount = 0;
+    std::array<std::string, tokenSlotLast + 1> tokens{};
+    std::array<TokenKind, tokenSlotLast + 1> tokenTypes{};
+    std::string tokenListText;
+    std::int16_t vocabLast = 0;
+    std::array<std::string, vocabSlotLast + 1> vocabWords{};
+    std::array<TokenKind, vocabSlotLast + 1> vocabTypes{};
+    std::array<std::string, letterSlotLast + 1> letterNames{};
+    std::array<std::string, varSlotLast + 1> varNames{};
+    std::array<double, varSlotLast + 1> varValues{};
+    std::int16_t varCount = 0;
+    std::string dialogReply;
+    std::string crText;
+    std::string lfText;
+    std::int16_t groupStart = 0;
+    std::int16_t groupEnd = 0;
+    std::int16_t groupLen = 0;
+    bool groupBracketed = false;
+    std::int16_t opIndex = 0;
+    std::int16_t opWidth = 0;
+
+    // The state serves one evaluation at a time: true while EvaluateExpression
+    // runs, so that a second one started during the wait for a value is refused.
+    bool evaluationRunning = false;
+};
+
+// The one instance.
+extern EngineState engine;
+
+// Fills the fixed parts of the state once; later calls change nothing.
+void InitVocabulary();
+
+}  // namespace orvane_module

@@ -1,0 +1,51 @@
+// What the engine needs of the windows, and nothing more.
+//
+// The main window (mathForm1) and the value dialog (mathForm2) implement this
+// interface; tests implement it with a fake that records what was shown. The
+// engine never sees a widget.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace orvane_module {
+
+class EngineWindows {
+public:
+    virtual ~EngineWindows() = default;
+
+    // mathForm1: the expression box Text1, the standardised-form box Text2
+    // and the result label Label3.
+    virtual std::string Text1Text() = 0;  // as typed, line breaks as LF
+    virtual void SetText1Text(const std::string& text) = 0;
+    virtual void SetText2Text(const std::string& text) = 0;
+    virtual void SetLabel3Caption(const std::string& caption) = 0;
+    virtual void CaretToEnd() = 0;
+    virtual void SelectAllInput() = 0;
+    // Focus to Text2 and select `length` characters from 0-based `start`:
+    // how an invalid character is pointed out.
+    virtual void SelectInText2(std::int16_t start, std::int16_t length) = 0;
+
+    // The result or message on the second line of Label3, indented.
+    void ShowResult(const std::string& message);
+
+    // mathForm2, one question: set its three texts, show it without
+    // modality, put the caret at the end of its entry, then wait.
+    virtual void SetDialogPrompt(const std::string& caption) = 0;  // Label1
+    virtual void SetDialogEntry(const std::string& text) = 0;      // Text1
+    virtual void SetDialogError(const std::string& caption) = 0;   // Label2
+    virtual void ShowDialog() = 0;
+    virtual void DialogCaretToEnd() = 0;
+    // Blocks, without spinning, until the dialog is hidden; its answer is then
+    // in engine.dialogReply. Returns false when the program was ended during
+    // the wait: the caller must then return without touching any window.
+    virtual bool WaitWhileDialogVisible() = 0;
+
+    // A modal report box with one OK button; returns when it is closed.
+    virtual void ShowReportBox(const std::string& text, const std::string& title) = 0;
+};
+
+// The windows the engine talks to; set once by the main window (or a test).
+extern EngineWindows* windows;
+
+}  // namespace orvane_module

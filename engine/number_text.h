@@ -1,0 +1,29 @@
+// Numbers as text: the engine keeps every number in its tables as text.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace orvane_module {
+
+// True when the text is a usable number: only "0123456789.+-", holds a "0"
+// or reads as non-zero, and its value is in range.
+bool IsNumber(std::string_view text);
+
+// The value of the number at the start of the text; 0 when there is none.
+// Overflow gives plus or minus infinity; underflow the nearest real.
+double ParseNumber(std::string_view text);
+
+// The standard number-to-text conversion: a space before a number that is
+// not negative, 15 significant digits, no digit before the point below 1.
+std::string StandardText(double value);
+std::string StandardText(std::int32_t value);
+
+// The display form: StandardText trimmed, with a "0" before a leading point.
+std::string NumberText(double value);
+
+// Finite, and its NumberText reads back as a finite real.
+bool InRange(double value);
+
+}  // namespace orvane_module

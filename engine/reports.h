@@ -1,0 +1,11 @@
+// The three reports: token list, trace and vocabulary.
+#pragma once
+
+namespace orvane_module {
+
+void BuildTokenList();
+void ShowTokenList();
+void ShowVocabulary();
+void ShowTrace();
+
+}  // namespace orvane_module

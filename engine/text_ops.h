@@ -1,0 +1,15 @@
+// Small text routines of the engine. Only the space character is trimmed and
+// only ASCII letters change case: the expression language is ASCII.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace orvane_module {
+
+std::string TrimSpaces(std::string_view text);
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
+std::string LowerAscii(std::string_view text);
+std::string UpperAscii(std::string_view text);
+
+}  // namespace orvane_module

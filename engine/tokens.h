@@ -1,0 +1,12 @@
+// The token table: splitting, classifying, joining.
+#pragma once
+
+#include <string>
+
+namespace orvane_module {
+
+void SplitTokens(std::string text);
+void ClassifyTokens();
+void JoinTokens(std::string& text);
+
+}  // namespace orvane_module
