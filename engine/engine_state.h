@@ -66,6 +66,9 @@ struct EngineState {
     // The state serves one evaluation at a time: true while EvaluateExpression
     // runs, so that a second one started during the wait for a value is refused.
     bool evaluationRunning = false;
+    // The windows were closed while the evaluation waited for a value: it
+    // returns at once and touches no window.
+    bool windowsClosed = false;
 };
 
 // The one instance.

@@ -1,0 +1,75 @@
+#include "engine/prepare.h"
+
+#include <string_view>
+
+#include "engine/engine_state.h"
+#include "engine/number_text.h"
+#include "engine/text_ops.h"
+
+namespace orvane_module {
+
+void PadParentheses() {
+    engine.exprText = ReplaceAll(engine.exprText, "(", " ( ");
+    engine.exprText = ReplaceAll(engine.exprText, ")", " ) ");
+}
+
+void StandardiseSpacing() {
+    const std::string lowered = LowerAscii(engine.exprText);
+    std::string spaced;
+    spaced.reserve(lowered.size());
+    bool pending = false;
+    for (const char c : lowered) {
+        if (c == ' ' || c == engine.crText[0] || c == engine.lfText[0]) {
+            pending = true;
+            continue;
+        }
+        if (pending) spaced += ' ';
+        spaced += c;
+        pending = false;
+    }
+    engine.exprText = TrimSpaces(spaced);
+}
+
+// Every allowed character is ASCII, so the byte offset of the first refused
+// character is also its position counted in characters: a multi-byte
+// character can only be the refused one, never one before it.
+void CheckCharacters(const std::string& text, std::int16_t& position) {
+    static constexpr std::string_view allowed = "abcdefghijklmnopqrstuvwxyz0123456789.+-*/\\^()<> ";
+    position = 0;
+    const auto bad = text.find_first_not_of(allowed);
+    if (bad == std::string::npos) return;
+    const auto p = static_cast<std::int16_t>(bad + 1);
+    engine.errorText = "Invalid character at position" + StandardText(std::int32_t{p});
+    position = p;
+}
+
+void PreCheckText(std::string text) {
+    if (text.size() > 500) {
+        engine.errorText = "Expression too long";
+        return;
+    }
+    std::int16_t depth = 0;
+    for (const char c : text) {
+        if (c == '(') ++depth;
+        if (c == ')') --depth;
+        if (depth < 0) {
+            engine.errorText = "Syntax - misplaced parenthesis";
+            return;
+        }
+    }
+    if (depth != 0) {
+        engine.errorText = "Syntax - unbalanced parentheses";
+        return;
+    }
+    if (text.find(". ") != std::string::npos) {
+        engine.errorText = "Syntax - misplaced decimal point";
+        return;
+    }
+    if (text.find("--") != std::string::npos || text.find("++") != std::string::npos ||
+        text.find("+-") != std::string::npos) {
+        engine.errorText = "Syntax - adjacent signs";
+    }
+}
+
+}  // namespace orvane_module
+

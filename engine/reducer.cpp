@@ -1,0 +1,272 @@
+#include "engine/reducer.h"
+
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "engine/engine_state.h"
+#include "engine/number_text.h"
+
+namespace orvane_module {
+
+namespace {
+
+// Precedence of an operator text; 0 for anything that is not an operator.
+int OperatorLevel(const std::string& text) {
+    if (text == "+" || text == "-") return 1;
+    if (text == "*" || text == "/" || text == "\\") return 2;
+    if (text == "^" || text == "exp") return 3;
+    if (text == "mod") return 4;
+    return 0;
+}
+
+// A result that leaves the range of a real would show as "inf" or "nan", or
+// would not read back from the table: the operation is refused instead.
+void RefuseOutOfRange() {
+    if (engine.errorText.empty() && !InRange(engine.stepResult)) {
+        engine.errorText = "Result out of range";
+        engine.stepResult = 0.0;
+    }
+}
+
+void ApplyOperator(const std::string& op, double a, double b) {
+    if (op == "+") {
+        engine.stepResult = a + b;
+    } else if (op == "-") {
+        engine.stepResult = a - b;
+    } else if (op == "*") {
+        engine.stepResult = a * b;
+    } else if (op == "/") {
+        if (b == 0) {
+            engine.errorText = "zero divide";
+        } else {
+            engine.stepResult = a / b;
+        }
+    } else if (op == "\\") {
+        if (b == 0) {
+            engine.errorText = "zero divide";
+        } else {
+            engine.stepResult = std::trunc(a / b);
+        }
+    } else if (op == "^" || op == "exp") {
+        if (a < 0) {
+            engine.errorText = "exponential with negative base";
+        } else {
+            engine.stepResult = std::pow(a, b);
+        }
+    } else if (op == "mod") {
+        if (b == 0) {
+            engine.errorText = "zero divide";
+        } else {
+            engine.stepResult = a - std::trunc(a / b) * b;
+        }
+    } else {
+        engine.errorText = "Logic error (2)";
+    }
+    RefuseOutOfRange();
+}
+
+void ApplyFunction(const std::string& function, double x) {
+    if (function == "log") {
+        if (x <= 0) {
+            engine.errorText = "Log of negative number";
+        } else {
+            engine.stepResult = std::log(x);
+        }
+    } else if (function == "sin") {
+        engine.stepResult = std::sin(x);
+    } else if (function == "cos") {
+        engine.stepResult = std::cos(x);
+    } else if (function == "tan") {
+        engine.stepResult = std::tan(x);
+    } else if (function == "abs") {
+        engine.stepResult = std::fabs(x);
+    } else if (function == "sqrt") {
+        if (x < 0) {
+            engine.errorText = "square root of a negative number";
+        } else {
+            engine.stepResult = std::pow(x, 0.5);
+        }
+    } else if (function == "int") {
+        engine.stepResult = std::trunc(x);
+    } else {
+        engine.errorText = "Logic error (3)";
+    }
+    RefuseOutOfRange();
+}
+
+}  // namespace
+
+void ComputeResult() {
+    engine.finalResult = 0.0;
+    SubstituteConstants();
+    if (!engine.errorText.empty()) return;
+    SubstituteVariables();
+    if (!engine.errorText.empty()) return;
+    while (engine.errorText.empty()) {
+        if (engine.tokenCount <= 1) {
+            engine.finalResult = ParseNumber(engine.tokens[0]);
+            return;
+        }
+        FindInnermostGroup();
+        if (!engine.errorText.empty()) return;
+        ReduceGroup();
+    }
+}
+
+void SubstituteConstants() {
+    for (std::int16_t i = 0; i < engine.tokenCount; ++i) {
+        if (engine.tokenTypes[i] != TokConstant) continue;
+        std::string& t = engine.tokens[i];
+        if (t == "pi") {
+            t = "3.14159265358979";
+        } else if (t == "e") {
+            t = "2.71828182845905";
+        } else {
+            engine.errorText = "Unrecognised constant (" + t + ")";
+            return;
+        }
+        engine.tokenTypes[i] = TokNumber;
+    }
+}
+
+void SubstituteVariables() {
+    for (std::int16_t i = 0; i < engine.tokenCount; ++i) {
+        if (engine.tokenTypes[i] != TokVariable) continue;
+        for (std::int16_t j = 0; j < engine.varCount; ++j) {
+            if (engine.varNames[j] == engine.tokens[i]) {
+                engine.tokens[i] = NumberText(engine.varValues[j]);
+                engine.tokenTypes[i] = TokNumber;
+                break;
+            }
+        }
+        if (engine.tokenTypes[i] == TokVariable) engine.errorText = "Logic error (5)";
+    }
+}
+
+void FindInnermostGroup() {
+    std::int16_t depth = 0;
+    std::int16_t deepest = 0;
+    bool open = false;
+    engine.groupStart = 0;
+    engine.groupEnd = static_cast<std::int16_t>(engine.tokenCount - 1);
+    engine.groupLen = 0;
+    engine.groupBracketed = false;
+    for (std::int16_t i = 0; i < engine.tokenCount; ++i) {
+        if (engine.tokens[i] == "(") {
+            ++depth;
+            if (depth > deepest) {
+                deepest = depth;
+                open = true;
+                engine.groupBracketed = true;
+                engine.groupStart = static_cast<std::int16_t>(i + 1);
+                engine.groupEnd = 0;
+            }
+        }
+        if (engine.tokens[i] == ")") {
+            --depth;
+            if (open) {
+                open = false;
+                engine.groupEnd = static_cast<std::int16_t>(i - 1);
+            }
+        }
+    }
+    if (engine.groupStart > engine.groupEnd) {
+        engine.errorText = "Logic error (1)";
+    } else {
+        engine.groupLen = static_cast<std::int16_t>(engine.groupEnd - engine.groupStart + 1);
+    }
+}
+
+void ReduceGroup() {
+    while (engine.groupStart < engine.groupEnd) {
+        if (!ChooseOperation()) {
+            engine.errorText = "Logic error (4)";
+            return;
+        }
+        ApplyOperation();
+        if (!engine.errorText.empty()) return;
+        engine.tokens[engine.opIndex] = NumberText(engine.stepResult);
+        engine.tokenTypes[engine.opIndex] = TokNumber;
+        CloseUpTokens(static_cast<std::int16_t>(engine.opIndex + 1), static_cast<std::int16_t>(engine.opWidth - 1));
+    }
+    if (engine.groupBracketed) {
+        const std::int16_t s = engine.groupStart;
+        engine.tokens[s - 1] = engine.tokens[s];
+        engine.tokenTypes[s - 1] = engine.tokenTypes[s];
+        CloseUpTokens(s, 2);
+    }
+}
+
+void CloseUpTokens(std::int16_t from, std::int16_t count) {
+    const std::int16_t moveEnd = static_cast<std::int16_t>(engine.tokenCount - count - 1);
+    for (std::int16_t i = from; i <= moveEnd; ++i) {
+        engine.tokens[i] = std::move(engine.tokens[i + count]);
+        engine.tokenTypes[i] = engine.tokenTypes[i + count];
+    }
+    const std::int16_t clearStart = static_cast<std::int16_t>(engine.tokenCount - count);
+    for (std::int16_t i = clearStart; i <= engine.tokenCount - 1; ++i) {
+        engine.tokens[i].clear();
+        engine.tokenTypes[i] = TokNone;
+    }
+    engine.tokenCount = static_cast<std::int16_t>(engine.tokenCount - count);
+    engine.groupEnd = static_cast<std::int16_t>(engine.groupEnd - count);
+    engine.groupLen = static_cast<std::int16_t>(engine.groupLen - count);
+}
+
+bool ChooseOperation() {
+    const std::int16_t s = engine.groupStart;
+    if (engine.tokenTypes[s] == TokFunction && engine.groupLen == 2) {
+        engine.opIndex = s;
+        engine.opWidth = 2;
+        return true;
+    }
+    if (engine.tokenTypes[s + 1] == TokOperator && engine.groupLen == 3) {
+        engine.opIndex = s;
+        engine.opWidth = 3;
+        return true;
+    }
+    bool chosen = false;
+    int bestLevel = 0;
+    for (std::int16_t i = s; i <= engine.groupEnd - 1; ++i) {
+        if (engine.tokenTypes[i] == TokFunction) {
+            engine.opIndex = i;
+            engine.opWidth = 2;
+            return true;
+        }
+        const int level = OperatorLevel(engine.tokens[i]);
+        if (i > 0 && level > bestLevel) {
+            engine.opIndex = static_cast<std::int16_t>(i - 1);
+            engine.opWidth = 3;
+            bestLevel = level;
+            chosen = true;
+        }
+    }
+    return chosen;
+}
+
+void ApplyOperation() {
+    engine.stepResult = 0.0;
+    const std::int16_t k = engine.opIndex;
+    const std::string& cr = engine.crText;
+    if (engine.tokenTypes[k + 1] == TokOperator && engine.tokenTypes[k] == TokNumber &&
+        engine.tokenTypes[k + 2] == TokNumber) {
+        const double a = ParseNumber(engine.tokens[k]);
+        const double b = ParseNumber(engine.tokens[k + 2]);
+        ApplyOperator(engine.tokens[k + 1], a, b);
+        if (engine.traceOn) {
+            engine.traceText += cr + engine.tokens[k + 1] + "    " + NumberText(a) + "    " + NumberText(b) +
+                                "    " + "-->  " + NumberText(engine.stepResult);
+        }
+    } else if (engine.tokenTypes[k + 1] == TokNumber && engine.tokenTypes[k] == TokFunction) {
+        const double x = ParseNumber(engine.tokens[k + 1]);
+        ApplyFunction(engine.tokens[k], x);
+        if (engine.traceOn) {
+            engine.traceText += cr + engine.tokens[k] + "  " + StandardText(x) + "   -->" + StandardText(engine.stepResult);
+        }
+    } else {
+        engine.errorText = "Logic error (4)";
+    }
+}
+
+}  // namespace orvane_module

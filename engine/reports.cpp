@@ -1,0 +1,70 @@
+#include "engine/reports.h"
+
+#include "engine/engine_state.h"
+#include "engine/engine_windows.h"
+#include "engine/number_text.h"
+
+namespace orvane_module {
+
+namespace {
+
+// The text padded with spaces, or cut, to exactly `width` characters.
+std::string Column(std::string text, std::size_t width) {
+    text.resize(width, ' ');
+    return text;
+}
+
+const char* KindLabel(TokenKind kind) {
+    switch (kind) {
+        case TokNumber: return "number";
+        case TokConstant: return "constant";
+        case TokOperator: return "operator";
+        case TokFunction: return "function";
+        case TokBracket: return "bracket";
+        case TokVariable: return "variable";
+        default: return nullptr;
+    }
+}
+
+}  // namespace
+
+// A token that classification did not recognise keeps the kind column of
+// the line above it.
+void BuildTokenList() {
+    engine.tokenListText.clear();
+    std::string kindCol;
+    for (std::int16_t i = 0; i < engine.tokenCount; ++i) {
+        if (const char* label = KindLabel(engine.tokenTypes[i])) kindCol = label;
+        kindCol = Column(kindCol, 20);
+        engine.tokenListText += Column(StandardText(std::int32_t{i + 1}), 8);
+        engine.tokenListText += kindCol;
+        engine.tokenListText += engine.tokens[i];
+        engine.tokenListText += engine.crText;
+    }
+}
+
+void ShowTokenList() {
+    if (engine.tokenListText.empty()) engine.tokenListText = "nothing to see";
+    windows->ShowReportBox(engine.tokenListText, "Token List");
+}
+
+void ShowVocabulary() {
+    std::string report;
+    std::string kindCol;
+    for (std::int16_t i = 0; i <= engine.vocabLast; ++i) {
+        const TokenKind kind = engine.vocabTypes[i];
+        if (kind == TokConstant || kind == TokOperator || kind == TokFunction) kindCol = KindLabel(kind);
+        kindCol = Column(kindCol, 20);
+        report += kindCol + engine.vocabWords[i] + engine.crText;
+    }
+    report += "variable             <x>  <y>  etc." + engine.crText;
+    report += "parentheses      (   )  as required";
+    windows->ShowReportBox(report, "Vocabulary");
+}
+
+void ShowTrace() {
+    windows->ShowReportBox(engine.traceText, "Trace");
+    engine.traceText.clear();
+}
+
+}  // namespace orvane_module

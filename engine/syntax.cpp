@@ -1,0 +1,87 @@
+#include "engine/syntax.h"
+
+#include "engine/engine_state.h"
+#include "engine/number_text.h"
+
+namespace orvane_module {
+
+namespace {
+
+bool IsOperand(std::int16_t i) {
+    const TokenKind kind = engine.tokenTypes[i];
+    return kind == TokNumber || kind == TokConstant || kind == TokVariable;
+}
+bool IsOperator(std::int16_t i) { return engine.tokenTypes[i] == TokOperator; }
+bool IsFunction(std::int16_t i) { return engine.tokenTypes[i] == TokFunction; }
+bool Is(std::int16_t i, const char* text) { return engine.tokens[i] == text; }
+
+}  // namespace
+
+// One pass over neighbouring tokens notes what it finds; the message is
+// chosen afterwards, and names the token marked last.
+void CheckTokenSyntax() {
+    bool missingArgument = false;
+    bool missingOperator = false;
+    bool sawOperatorOrFunction = false;
+    bool emptyParentheses = false;
+    std::int16_t errorPosition = 0;
+    if (engine.tokenCount < 1) return;  // the driver never calls it so
+    const std::int16_t last = engine.tokenCount - 1;
+
+    for (std::int16_t i = 0; i < last; ++i) {
+        const auto mark = [&](std::int16_t j) { errorPosition = j + 1; };
+
+        if (IsOperand(i) && !Is(i + 1, ")") && !IsOperator(i + 1)) {
+            missingOperator = true;
+            mark(i);
+        }
+        if (i >= 1 && IsOperand(i) && !Is(i - 1, "(") && !IsFunction(i - 1) && !IsOperator(i - 1)) {
+            missingOperator = true;
+            mark(i);
+        }
+        if (IsFunction(i)) {
+            sawOperatorOrFunction = true;
+            if (!Is(i + 1, "(") && !IsOperand(i + 1)) {
+                missingArgument = true;
+                mark(i);
+            }
+        }
+        if (i >= 1 && IsOperator(i)) {
+            sawOperatorOrFunction = true;
+            if (!Is(i - 1, ")") && !IsOperand(i - 1) && !missingArgument) {
+                missingArgument = true;
+                mark(i);
+            }
+            if (!Is(i + 1, "(") && !IsOperand(i + 1) && !IsFunction(i + 1) && !missingArgument) {
+                missingArgument = true;
+                mark(i);
+            }
+        }
+        if (IsOperand(i) && IsOperand(i + 1)) mark(i + 1);
+        if (IsOperator(i) && IsOperator(i + 1)) mark(i + 1);
+        if (Is(i, "(") && Is(i + 1, ")")) {
+            emptyParentheses = true;
+            mark(i + 1);
+        }
+    }
+
+    if (IsOperator(last) || IsFunction(last)) {
+        missingArgument = true;
+        errorPosition = engine.tokenCount;
+    }
+
+    const char* message = nullptr;
+    if (missingArgument) {
+        message = "Missing argument at token";
+    } else if (missingOperator) {
+        message = "Missing operator at token";
+    } else if (!sawOperatorOrFunction) {
+        if (errorPosition == 0) errorPosition = engine.tokenCount;
+        message = "Missing operator or function at token";
+    } else if (emptyParentheses) {
+        message = "Empty parentheses at token";
+    }
+    if (message != nullptr) engine.errorText = message + StandardText(std::int32_t{errorPosition});
+}
+
+}  // namespace orvane_module

@@ -1,0 +1,126 @@
+#include "engine/tokens.h"
+
+#include <string_view>
+
+#include "engine/engine_state.h"
+#include "engine/number_text.h"
+#include "engine/text_ops.h"
+
+namespace orvane_module {
+
+namespace {
+
+std::string_view TrimmedView(std::string_view text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+}  // namespace
+
+void SplitTokens(std::string text) {
+    for (std::int16_t i = 0; i < maxTokens; ++i) {
+        engine.tokens[i].clear();
+        engine.tokenTypes[i] = TokNone;
+    }
+    engine.tokenCount = 0;
+
+    // The rest of the text is a view into `text`, so splitting copies each
+    // token once and nothing else.
+    std::string_view rest = text;
+    while (!rest.empty()) {
+        const auto space = rest.find(' ');
+        if (engine.tokenCount == maxTokens) {
+            engine.errorText = "Too many terms in expression";
+            return;
+        }
+        ++engine.tokenCount;
+        if (space == std::string_view::npos) {
+            engine.tokens[engine.tokenCount - 1] = rest;
+            rest = {};
+        } else {
+            const std::string_view piece = rest.substr(0, space);
+            if (piece.empty() || piece == " ") {
+                --engine.tokenCount;
+            } else {
+                engine.tokens[engine.tokenCount - 1] = piece;
+            }
+            rest = TrimmedView(rest.substr(space));
+        }
+    }
+}
+
+void ClassifyTokens() {
+    for (std::int16_t k = 0; k < maxVariables; ++k) engine.varNames[k].clear();
+    engine.varCount = 0;
+
+    for (std::int16_t i = 0; i < engine.tokenCount; ++i) {
+        std::string& t = engine.tokens[i];
+        TokenKind& kind = engine.tokenTypes[i];
+
+        if (t.empty()) {
+            engine.errorText = "Logic Error - empty token (" + std::to_string(i) + ")";
+            return;
+        }
+        if (t == "(" || t == ")") {
+            kind = TokBracket;
+            continue;
+        }
+        bool inVocabulary = false;
+        for (std::int16_t k = 0; k <= engine.vocabLast; ++k) {
+            if (engine.vocabWords[k] == t) {
+                kind = engine.vocabTypes[k];
+                inVocabulary = true;
+                break;
+            }
+        }
+        if (inVocabulary) continue;
+        if (IsNumber(t)) {
+            t = NumberText(ParseNumber(t));
+            kind = TokNumber;
+            continue;
+        }
+        bool known = false;
+        for (std::int16_t k = 0; k < engine.varCount; ++k) {
+            if (engine.varNames[k] == t) {
+                known = true;
+                break;
+            }
+        }
+        if (known) {
+            kind = TokVariable;
+            continue;
+        }
+        bool letterName = false;
+        for (std::int16_t k = 0; k <= 25; ++k) {
+            if (engine.letterNames[k] == t) {
+                letterName = true;
+                break;
+            }
+        }
+        if (letterName) {
+            kind = TokVariable;
+            if (engine.varCount == maxVariables) {
+                engine.errorText = "Too many variables   (Token" + StandardText(std::int32_t{i + 1}) + ")";
+                return;
+            }
+            engine.varNames[engine.varCount] = t;
+            ++engine.varCount;
+            continue;
+        }
+        if (engine.errorText.empty()) {
+            engine.errorText = "Token" + StandardText(std::int32_t{i + 1}) + " is not recognised";
+        }
+    }
+}
+
+void JoinTokens(std::string& text) {
+    text.clear();
+    for (std::int16_t i = 0; i < engine.tokenCount; ++i) {
+        text += ' ';
+        text += engine.tokens[i];
+    }
+    text = TrimSpaces(text);
+}
+
+}  // namespace orvane_module

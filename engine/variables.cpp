@@ -1,0 +1,43 @@
+#include "engine/variables.h"
+
+#include "engine/engine_state.h"
+#include "engine/engine_windows.h"
+#include "engine/number_text.h"
+#include "engine/text_ops.h"
+
+namespace orvane_module {
+
+// One question per variable, in the order of first appearance. A missing
+// answer does not end the questions: the remaining values are still asked
+// for and stored, and the evaluation then stops with the message.
+void AskVariableValues() {
+    EngineWindows& dialog = *windows;
+    for (std::int16_t i = 0; i < engine.varCount; ++i) {
+        dialog.SetDialogPrompt("enter a value for " + UpperAscii(engine.varNames[i]));
+        dialog.SetDialogEntry(engine.varValues[i] != 0 ? NumberText(engine.varValues[i]) : "");
+        dialog.SetDialogError("");
+        engine.dialogReply.clear();
+        dialog.ShowDialog();
+        dialog.DialogCaretToEnd();
+        if (!dialog.WaitWhileDialogVisible()) {
+            engine.windowsClosed = true;
+            engine.errorText = "Missing variable value";
+            return;
+        }
+        if (IsNumber(engine.dialogReply)) {
+            engine.varValues[i] = ParseNumber(engine.dialogReply);
+        } else {
+            engine.errorText = "Missing variable value";
+        }
+    }
+}
+
+std::string BuildWhereClause() {
+    std::string text = engine.crText + engine.lfText + "where";
+    for (std::int16_t i = 0; i < engine.varCount; ++i) {
+        text += "    " + engine.varNames[i] + " = " + NumberText(engine.varValues[i]);
+    }
+    return text;
+}
+
+}  // namespace orvane_module

@@ -1,0 +1,313 @@
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/engine/engine_fixture.h"
+
+using namespace orvane_module;
+
+namespace orvane_test {
+namespace {
+
+using DriverTest = EngineTest;
+
+const std::string sample = "int(57 ^   2.09)  MoD 3 - sin(0.1736 + pi / 3) + 1 / (1 - 1 /  1.067 ^ 23)";
+const std::string sampleStandard = "int ( 57 ^ 2.09 ) mod 3 - sin ( 0.1736 + pi / 3 ) + 1 / ( 1 - 1 / 1.067 ^ 23 )";
+const std::string sampleResult = "0.350980360306356";
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::string line;
+    std::istringstream in(text);
+    while (std::getline(in, line, '\r')) lines.push_back(line);
+    return lines;
+}
+
+TEST_F(DriverTest, CaseFileOfEvaluations) {
+    std::ifstream file(ORVANE_ENGINE_CASES "/evaluations.tsv");
+    ASSERT_TRUE(file) << "case file missing";
+    std::string line;
+    int count = 0;
+    while (std::getline(file, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        const auto tab = line.rfind('\t');
+        ASSERT_NE(tab, std::string::npos) << line;
+        const std::string expression = line.substr(0, tab);
+        const char kind = line[tab + 1];
+        const std::string expected = line.substr(tab + 3);
+        Evaluate(expression);
+        if (kind == '=') {
+            EXPECT_EQ(engine.errorText, "") << expression;
+            EXPECT_EQ(engine.resultText, expected) << expression;
+            EXPECT_EQ(fake.label3, cr + "        " + expected) << expression;
+        } else {
+            EXPECT_EQ(engine.errorText, expected) << expression;
+            EXPECT_EQ(engine.resultText, "") << expression;
+            EXPECT_EQ(fake.label3, cr + "        " + expected) << expression;
+        }
+        EXPECT_FALSE(engine.evaluationRunning);
+        ++count;
+    }
+    EXPECT_GT(count, 50);
+}
+
+TEST_F(DriverTest, SampleExpression) {
+    Evaluate(sample);
+    EXPECT_EQ(fake.text2, sampleStandard);
+    EXPECT_EQ(fake.label3, cr + "        " + sampleResult);
+    EXPECT_EQ(engine.resultText, sampleResult);
+    EXPECT_EQ(fake.focus, "Text1");
+    EXPECT_EQ(fake.selectionStart, static_cast<int>(sample.size()));
+    EXPECT_TRUE(fake.questions.empty());
+    EXPECT_TRUE(fake.boxes.empty());
+    EXPECT_EQ(engine.tokenCount, 1);
+}
+
+TEST_F(DriverTest, SampleExpressionTokenList) {
+    EvaluateWith(&EngineState::showTokens, sample);
+    EXPECT_EQ(engine.resultText, sampleResult);
+    EXPECT_FALSE(engine.showTokens);
+    ASSERT_EQ(fake.boxes.size(), 1u);
+    EXPECT_EQ(fake.boxes[0].title, "Token List");
+    const std::string& text = fake.boxes[0].text;
+    ASSERT_TRUE(text.ends_with(cr));
+    const auto lines = Lines(text);
+    ASSERT_EQ(lines.size(), 29u);
+    EXPECT_EQ(lines[0], " 1      function            int");
+    EXPECT_EQ(lines[1], " 2      bracket             (");
+    EXPECT_EQ(lines[2], " 3      number              57");
+    EXPECT_EQ(lines[6], " 7      operator            mod");
+    EXPECT_EQ(lines[13], " 14     constant            pi");
+    EXPECT_EQ(lines[28], " 29     bracket             )");
+}
+
+TEST_F(DriverTest, SampleExpressionTrace) {
+    EvaluateWith(&EngineState::traceOn, sample);
+    ASSERT_EQ(fake.boxes.size(), 1u);
+    EXPECT_EQ(fake.boxes[0].title, "Trace");
+    const std::string expected = cr + "^    57    2.09    -->  4674.96591026469" +
+                                 cr + "/    3.14159265358979    3    -->  1.0471975511966" +
+                                 cr + "+    0.1736    1.0471975511966    -->  1.2207975511966" +
+                                 cr + "^    1.067    23    -->  4.44407773323376" +
+                                 cr + "/    1    4.44407773323376    -->  0.225018566286946" +
+                                 cr + "-    1    0.225018566286946    -->  0.774981433713054" +
+                                 cr + "int   4674.96591026469   --> 4674" +
+                                 cr + "sin   1.2207975511966   --> .939373132691334" +
+                                 cr + "mod    4674    3    -->  0" +
+                                 cr + "/    1    0.774981433713054    -->  1.29035349299769" +
+                                 cr + "-    0    0.939373132691334    -->  -0.939373132691334" +
+                                 cr + "+    -0.939373132691334    1.29035349299769    -->  0.350980360306356";
+    EXPECT_EQ(fake.boxes[0].text, expected);
+    EXPECT_EQ(engine.traceText, "");
+    EXPECT_FALSE(engine.traceOn);
+}
+
+TEST_F(DriverTest, FunctionTraceLinesUseTheStandardConversion) {
+    for (const auto& [expression, line] : std::vector<std::pair<std::string, std::string>>{
+             {"sqrt 0.25", "sqrt   .25   --> .5"}, {"abs -2", "abs  -2   --> 2"}, {"int -2.5", "int  -2.5   -->-2"}}) {
+        fake.boxes.clear();
+        EvaluateWith(&EngineState::traceOn, expression);
+        ASSERT_EQ(fake.boxes.size(), 1u);
+        EXPECT_EQ(fake.boxes[0].text, cr + line);
+    }
+}
+
+TEST_F(DriverTest, FailedTraceIsKeptForTheNextSuccessfulOne) {
+    EvaluateWith(&EngineState::traceOn, "(1 + 2) + (3 + 4) / 0");
+    EXPECT_EQ(engine.errorText, "zero divide");
+    EXPECT_TRUE(fake.boxes.empty());
+    EXPECT_EQ(engine.traceText, cr + "+    1    2    -->  3" + cr + "+    3    4    -->  7" + cr + "/    7    0    -->  0");
+
+    Evaluate("1 + 1");  // untraced: adds nothing
+    EvaluateWith(&EngineState::traceOn, "2 + 3 * 4");
+    ASSERT_EQ(fake.boxes.size(), 1u);
+    EXPECT_EQ(Lines(fake.boxes[0].text),
+              (std::vector<std::string>{"", "+    1    2    -->  3", "+    3    4    -->  7", "/    7    0    -->  0",
+                                        "*    3    4    -->  12", "+    2    12    -->  14"}));
+
+    EvaluateWith(&EngineState::traceOn, "2 * 3");
+    ASSERT_EQ(fake.boxes.size(), 2u);
+    EXPECT_EQ(fake.boxes[1].text, cr + "*    2    3    -->  6");
+}
+
+TEST_F(DriverTest, RefusedOperationsLeaveATraceLineEndingInZero) {
+    EvaluateWith(&EngineState::traceOn, "2 / 0 + 1");
+    EXPECT_EQ(engine.traceText, cr + "/    2    0    -->  0");
+    engine.traceText.clear();
+    EvaluateWith(&EngineState::traceOn, "log 0");
+    EXPECT_EQ(engine.traceText, cr + "log   0   --> 0");
+    engine.traceText.clear();
+    EvaluateWith(&EngineState::traceOn, "10 ^ 400");
+    EXPECT_EQ(engine.traceText, cr + "^    10    400    -->  0");
+    EXPECT_EQ(engine.errorText, "Result out of range");
+    engine.traceText.clear();
+    EvaluateWith(&EngineState::traceOn, "- 5 + 3");
+    EXPECT_EQ(engine.errorText, "Logic error (4)");
+    EXPECT_EQ(engine.traceText, cr + "+    5    3    -->  8");  // the one step before nothing could be chosen
+}
+
+TEST_F(DriverTest, VariablesAreAskedForAndKeptPerSlot) {
+    fake.answers = {"2", "-.5"};
+    Evaluate("<x> * <Y> + <X>");
+    ASSERT_EQ(fake.questions.size(), 2u);
+    EXPECT_EQ(fake.questions[0].prompt, "enter a value for <X>");
+    EXPECT_EQ(fake.questions[0].entry, "");
+    EXPECT_EQ(fake.questions[0].error, "");
+    EXPECT_EQ(fake.questions[1].prompt, "enter a value for <Y>");
+    EXPECT_EQ(fake.text2, "<x> * <y> + <x>" + crlf + "where    <x> = 2    <y> = -0.5");
+    EXPECT_EQ(engine.resultText, "1");
+    EXPECT_FALSE(fake.dialogVisible);
+
+    // Values belong to slots, not to names.
+    fake.answers = {"4"};
+    Evaluate("<y> - 1");
+    ASSERT_EQ(fake.questions.size(), 3u);
+    EXPECT_EQ(fake.questions[2].prompt, "enter a value for <Y>");
+    EXPECT_EQ(fake.questions[2].entry, "2");
+    EXPECT_EQ(engine.resultText, "3");
+    EXPECT_EQ(fake.text2, "<y> - 1" + crlf + "where    <y> = 4");
+}
+
+TEST_F(DriverTest, AStoredZeroIsNotOfferedAndLargeValuesInExponentForm) {
+    fake.answers = {"0"};
+    Evaluate("<x> + 1");
+    EXPECT_EQ(engine.resultText, "1");
+    fake.answers = {"1000000000000000"};
+    Evaluate("<x> + 1");
+    EXPECT_EQ(fake.questions[1].entry, "");
+    EXPECT_EQ(engine.resultText, "1E+15");
+    fake.answers = {"2-3"};  // the leading number counts
+    Evaluate("<x> + 1");
+    EXPECT_EQ(fake.questions[2].entry, "1E+15");
+    EXPECT_EQ(fake.text2, "<x> + 1" + crlf + "where    <x> = 2");
+}
+
+TEST_F(DriverTest, ExitOnTheFirstOfTwoVariables) {
+    engine.varValues[0] = 7;
+    fake.answers = {"none", "3"};
+    Evaluate("pi * <R> ^ 2 + <s>");
+    ASSERT_EQ(fake.questions.size(), 2u);
+    EXPECT_EQ(fake.questions[0].entry, "7");
+    EXPECT_EQ(engine.errorText, "Missing variable value");
+    EXPECT_EQ(fake.label3, cr + "        Missing variable value");
+    EXPECT_EQ(engine.varValues[0], 7);
+    EXPECT_EQ(engine.varValues[1], 3);
+    EXPECT_EQ(fake.text2, "pi * <r> ^ 2 + <s>");
+    EXPECT_EQ(engine.resultText, "");
+    EXPECT_EQ(fake.focus, "Text1");
+}
+
+TEST_F(DriverTest, ClosingTheDialogWithoutAnswerIsAMissingValue) {
+    fake.answers = {""};
+    Evaluate("<x> + 1");
+    EXPECT_EQ(engine.errorText, "Missing variable value");
+}
+
+TEST_F(DriverTest, ComputationErrorKeepsTheWhereClause) {
+    fake.answers = {"0"};
+    Evaluate("1 / <x>");
+    EXPECT_EQ(engine.errorText, "zero divide");
+    EXPECT_EQ(fake.text2, "1 / <x>" + crlf + "where    <x> = 0");
+}
+
+TEST_F(DriverTest, ASecondEvaluationDuringTheWaitIsRefused) {
+    fake.answers = {"3"};
+    fake.duringWait = [this] {
+        fake.text1 = "1 + 1";
+        EvaluateExpression();
+    };
+    Evaluate("<x> * <x>");
+    EXPECT_EQ(fake.questions.size(), 1u);
+    EXPECT_EQ(engine.resultText, "9");
+    EXPECT_FALSE(engine.evaluationRunning);
+}
+
+TEST_F(DriverTest, EndingTheProgramDuringTheWaitTouchesNoWindow) {
+    fake.answers = {FakeWindows::endProgram, "5"};
+    engine.traceOn = true;
+    engine.showTokens = true;
+    Evaluate("<x> + <y>");
+    fake.duringWait = nullptr;
+    EXPECT_EQ(fake.questions.size(), 1u);  // not asked again
+    EXPECT_EQ(fake.label3, "");
+    EXPECT_EQ(fake.text2, "<x> + <y>");
+    EXPECT_TRUE(fake.boxes.empty());
+    EXPECT_FALSE(engine.evaluationRunning);
+}
+
+TEST_F(DriverTest, EmptyInputAsksForAnExpression) {
+    for (const char* typed : {" ", "", "  \n \r\n  "}) {
+        fake.label3 = "old";
+        fake.text2 = "old";
+        engine.resultText = "old";
+        engine.showTokens = engine.traceOn = true;
+        Evaluate(typed);
+        EXPECT_EQ(fake.text1, "Enter a math expression");
+        EXPECT_EQ(fake.focus, "Text1");
+        EXPECT_EQ(fake.selectionStart, 0);
+        EXPECT_EQ(fake.selectionLength, 23);
+        EXPECT_EQ(fake.text2, "");
+        EXPECT_EQ(fake.label3, "");
+        EXPECT_EQ(engine.resultText, "");
+        EXPECT_EQ(engine.errorText, "");
+        EXPECT_TRUE(fake.boxes.empty());
+    }
+}
+
+TEST_F(DriverTest, InvalidCharacterIsPointedOutInTheStandardisedText) {
+    EvaluateWith(&EngineState::showTokens, "2*(3,5)");
+    EXPECT_EQ(engine.errorText, "Invalid character at position 7");
+    EXPECT_EQ(fake.text2, "2* ( 3,5 )");
+    EXPECT_EQ(fake.focus, "Text2");
+    EXPECT_EQ(fake.selectionStart, 6);
+    EXPECT_EQ(fake.selectionLength, 1);
+    EXPECT_FALSE(engine.refocusInput);
+    ASSERT_EQ(fake.boxes.size(), 1u);
+    EXPECT_EQ(fake.boxes[0].text, "nothing to see");
+}
+
+TEST_F(DriverTest, ErrorsBeforeClassificationLeaveTheStandardFormEmpty) {
+    std::string terms201;
+    for (int i = 0; i < 201; ++i) terms201 += "1 ";
+    for (const std::string& typed : {std::string("((2)"), std::string("5 -- 3"), terms201}) {
+        fake.boxes.clear();
+        EvaluateWith(&EngineState::showTokens, typed);
+        EXPECT_NE(engine.errorText, "");
+        EXPECT_EQ(fake.text2, "");
+        EXPECT_EQ(fake.focus, "Text1");
+        ASSERT_EQ(fake.boxes.size(), 1u);
+        EXPECT_EQ(fake.boxes[0].text, "nothing to see");
+    }
+    EXPECT_EQ(engine.errorText, "Too many terms in expression");
+}
+
+TEST_F(DriverTest, ClassificationErrorShowsTheRebuiltTextAndFullList) {
+    EvaluateWith(&EngineState::showTokens, "2 + X * Q + 1.50");
+    EXPECT_EQ(engine.errorText, "Token 3 is not recognised");
+    EXPECT_EQ(fake.text2, "2 + x * q + 1.5");
+    ASSERT_EQ(fake.boxes.size(), 1u);
+    const auto lines = Lines(fake.boxes[0].text);
+    ASSERT_EQ(lines.size(), 7u);
+    EXPECT_EQ(lines[2], " 3      operator            x");  // the kind of the line above
+    EXPECT_EQ(lines[4], " 5      operator            q");
+    EXPECT_EQ(lines[6], " 7      number              1.5");
+    EXPECT_EQ(fake.focus, "Text1");
+}
+
+TEST_F(DriverTest, FailureEndingShowsNoTrace) {
+    EvaluateWith(&EngineState::traceOn, "2 3");
+    EXPECT_EQ(engine.errorText, "Missing operator at token 2");
+    EXPECT_EQ(fake.text2, "2 3");
+    EXPECT_TRUE(fake.boxes.empty());
+}
+
+TEST_F(DriverTest, ASuccessFollowedByAFailureClearsTheResult) {
+    Evaluate("1 + 1");
+    EXPECT_EQ(engine.resultText, "2");
+    Evaluate("1 / 0");
+    EXPECT_EQ(engine.resultText, "");
+}
+
+}  // namespace
+}  // namespace orvane_test

@@ -1,0 +1,47 @@
+// A fresh engine, as at process start after the main window loaded, talking
+// to fake windows.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/orvane_module.h"
+#include "tests/support/fake_windows.h"
+
+namespace orvane_test {
+
+class EngineTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        orvane_module::engine = orvane_module::EngineState{};
+        orvane_module::InitVocabulary();
+        orvane_module::windows = &fake;
+    }
+    void TearDown() override { orvane_module::windows = nullptr; }
+
+    // Types the text into the expression box and presses Evaluate.
+    void Evaluate(const std::string& text) {
+        fake.text1 = text;
+        orvane_module::EvaluateExpression();
+    }
+    // The same with Tokens or Trace.
+    void EvaluateWith(bool orvane_module::EngineState::*flag, const std::string& text) {
+        orvane_module::engine.*flag = true;
+        Evaluate(text);
+        orvane_module::engine.*flag = false;
+    }
+    // Splits and classifies a text already in standard form.
+    static void Classify(const std::string& text) {
+        orvane_module::SplitTokens(text);
+        orvane_module::ClassifyTokens();
+    }
+
+    FakeWindows fake;
+};
+
+// Texts with visible line breaks in failure output.
+inline const std::string cr = "\r";
+inline const std::string crlf = "\r\n";
+
+}  // namespace orvane_test

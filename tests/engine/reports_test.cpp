@@ -1,0 +1,89 @@
+#include <string>
+
+#include "tests/engine/engine_fixture.h"
+
+using namespace orvane_module;
+
+namespace orvane_test {
+namespace {
+
+using ReportsTest = EngineTest;
+
+TEST_F(ReportsTest, TokenListHasFixedColumns) {
+    Classify("2 + 3");
+    BuildTokenList();
+    EXPECT_EQ(engine.tokenListText, " 1      number              2" + cr + " 2      operator            +" + cr +
+                                        " 3      number              3" + cr);
+    ShowTokenList();
+    ASSERT_EQ(fake.boxes.size(), 1u);
+    EXPECT_EQ(fake.boxes[0].title, "Token List");
+    EXPECT_EQ(fake.boxes[0].text, engine.tokenListText);
+}
+
+TEST_F(ReportsTest, TokenNumberColumnUpToTwoHundred) {
+    std::string text;
+    for (int i = 0; i < 200; ++i) text += "( ";
+    SplitTokens(text);
+    ClassifyTokens();
+    BuildTokenList();
+    const std::string& list = engine.tokenListText;
+    EXPECT_NE(list.find(cr + " 10     bracket             (" + cr), std::string::npos);
+    EXPECT_TRUE(list.ends_with(cr + " 200    bracket             (" + cr));
+}
+
+TEST_F(ReportsTest, UnrecognisedFirstTokenHasABlankKindColumn) {
+    Classify("x + 1");
+    BuildTokenList();
+    EXPECT_TRUE(engine.tokenListText.starts_with(" 1      " + std::string(20, ' ') + "x" + cr));
+}
+
+TEST_F(ReportsTest, EmptyTokenListSaysNothingToSee) {
+    ShowTokenList();
+    EXPECT_EQ(engine.tokenListText, "nothing to see");
+    EXPECT_EQ(fake.boxes.at(0).text, "nothing to see");
+}
+
+TEST_F(ReportsTest, Vocabulary) {
+    const EngineState before = engine;
+    ShowVocabulary();
+    ASSERT_EQ(fake.boxes.size(), 1u);
+    EXPECT_EQ(fake.boxes[0].title, "Vocabulary");
+    const std::string op = "operator" + std::string(12, ' ');
+    const std::string cn = "constant" + std::string(12, ' ');
+    const std::string fn = "function" + std::string(12, ' ');
+    std::string expected;
+    for (const char* w : {"+", "-", "*", "/", "\\", "^", "exp", "mod"}) expected += op + w + cr;
+    for (const char* w : {"pi", "e"}) expected += cn + w + cr;
+    for (const char* w : {"log", "sin", "cos", "tan", "abs", "sqrt", "int"}) expected += fn + w + cr;
+    expected += "variable             <x>  <y>  etc." + cr + "parentheses      (   )  as required";
+    EXPECT_EQ(fake.boxes[0].text, expected);
+    EXPECT_EQ(engine.tokenListText, before.tokenListText);
+    EXPECT_EQ(engine.resultText, before.resultText);
+}
+
+TEST_F(ReportsTest, ShowTraceEmptiesTheTrace) {
+    engine.traceText = cr + "+    1    1    -->  2";
+    ShowTrace();
+    EXPECT_EQ(fake.boxes.at(0).title, "Trace");
+    EXPECT_EQ(fake.boxes.at(0).text, cr + "+    1    1    -->  2");
+    EXPECT_EQ(engine.traceText, "");
+}
+
+TEST_F(ReportsTest, InitVocabularyRunsOnce) {
+    EXPECT_EQ(engine.vocabLast, 16);
+    EXPECT_EQ(engine.letterNames[23], "<x>");
+    EXPECT_EQ(engine.letterNames[0], "<a>");
+    EXPECT_EQ(engine.letterNames[25], "<z>");
+    EXPECT_EQ(engine.letterNames[26], "");
+    EXPECT_EQ(engine.vocabWords[17], "");
+    EXPECT_EQ(engine.crText, "\r");
+    EXPECT_EQ(engine.lfText, "\n");
+    engine.showTokens = true;
+    engine.vocabWords[0] = "changed";
+    InitVocabulary();
+    EXPECT_TRUE(engine.showTokens);
+    EXPECT_EQ(engine.vocabWords[0], "changed");
+}
+
+}  // namespace
+}  // namespace orvane_test
