@@ -1,0 +1,98 @@
+#include <string>
+
+#include "tests/engine/engine_fixture.h"
+
+using namespace orvane_module;
+
+namespace orvane_test {
+namespace {
+
+using ReducerTest = EngineTest;
+
+TEST_F(ReducerTest, TheLeftmostDeepestGroupIsReducedFirst) {
+    Classify("( 1 ) + ( ( 2 ) + 3 ) + ( ( 4 ) )");
+    FindInnermostGroup();
+    EXPECT_EQ(engine.groupStart, 6);
+    EXPECT_EQ(engine.groupEnd, 6);
+    EXPECT_EQ(engine.groupLen, 1);
+    EXPECT_TRUE(engine.groupBracketed);
+
+    Classify("1 + 2");
+    FindInnermostGroup();
+    EXPECT_EQ(engine.groupStart, 0);
+    EXPECT_EQ(engine.groupEnd, 2);
+    EXPECT_FALSE(engine.groupBracketed);
+}
+
+TEST_F(ReducerTest, ClosingUpEmptiesTheFreedSlots) {
+    Classify("1 + 2 * 3");
+    engine.groupEnd = 4;
+    engine.groupLen = 5;
+    CloseUpTokens(1, 2);
+    EXPECT_EQ(engine.tokenCount, 3);
+    EXPECT_EQ(engine.tokens[1], "*");
+    EXPECT_EQ(engine.tokens[2], "3");
+    EXPECT_EQ(engine.tokens[3], "");
+    EXPECT_EQ(engine.tokenTypes[4], TokNone);
+    EXPECT_EQ(engine.groupEnd, 2);
+    EXPECT_EQ(engine.groupLen, 3);
+}
+
+// A function with its argument at the end of a full table: the operation
+// reads slot 200, which must hold "" and no kind.
+TEST_F(ReducerTest, FunctionAtTheEndOfAFullTable) {
+    std::string text = "1";
+    for (int i = 0; i < 98; ++i) text += " + 1";
+    text += " + sin 2";
+    Evaluate(text);
+    EXPECT_EQ(engine.errorText, "");
+    EXPECT_EQ(engine.resultText, "99.9092974268257");
+}
+
+// Messages that guard the consistency of the table: no text that passes the
+// checks reaches them, so the tables are set up by hand.
+TEST_F(ReducerTest, GuardMessages) {
+    Classify("pi + 1");
+    engine.tokens[0] = "tau";
+    ComputeResult();
+    EXPECT_EQ(engine.errorText, "Unrecognised constant (tau)");
+
+    engine.errorText.clear();
+    Classify("<x> + <y>");
+    engine.varCount = 1;
+    ComputeResult();
+    EXPECT_EQ(engine.errorText, "Logic error (5)");
+    EXPECT_EQ(engine.tokenTypes[0], TokNumber);  // the scan went on past the error
+    EXPECT_EQ(engine.tokenTypes[2], TokVariable);
+
+    engine.errorText.clear();
+    Classify("( 1 + 2");
+    ComputeResult();
+    EXPECT_EQ(engine.errorText, "Logic error (1)");
+
+    engine.errorText.clear();
+    Classify("1 + 2");
+    engine.tokens[1] = "%";
+    ComputeResult();
+    EXPECT_EQ(engine.errorText, "Logic error (2)");
+
+    engine.errorText.clear();
+    Classify("sin 2");
+    engine.tokens[0] = "cot";
+    engine.traceOn = true;
+    ComputeResult();
+    EXPECT_EQ(engine.errorText, "Logic error (3)");
+    EXPECT_EQ(engine.traceText, cr + "cot   2   --> 0");
+
+    engine.errorText.clear();
+    engine.traceText.clear();
+    Classify("2 + 3");
+    engine.tokenTypes[0] = TokBracket;
+    ComputeResult();
+    EXPECT_EQ(engine.errorText, "Logic error (4)");
+    EXPECT_EQ(engine.traceText, "");
+    EXPECT_EQ(engine.finalResult, 0);
+}
+
+}  // namespace
+}  // namespace orvane_test
