@@ -12,10 +12,17 @@ namespace orvane_module {
 namespace {
 
 // Precedence of an operator text; 0 for anything that is not an operator.
+// Looked up for every token of the group at every step, so it is cheap.
 int OperatorLevel(const std::string& text) {
-    if (text == "+" || text == "-") return 1;
-    if (text == "*" || text == "/" || text == "\\") return 2;
-    if (text == "^" || text == "exp") return 3;
+    if (text.size() == 1) {
+        switch (text[0]) {
+            case '+': case '-': return 1;
+            case '*': case '/': case '\\': return 2;
+            case '^': return 3;
+            default: return 0;
+        }
+    }
+    if (text == "exp") return 3;
     if (text == "mod") return 4;
     return 0;
 }

@@ -1,0 +1,133 @@
+#include "tests/fuzz/fuzz_invariants.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
+#include "engine/orvane_module.h"
+
+namespace orvane_fuzz {
+
+using orvane_module::engine;
+
+namespace {
+
+[[noreturn]] void Fail(const char* rule, const std::string& detail) {
+    std::fprintf(stderr, "invariant broken: %s\n  %s\n  expression: [%s]\n  errorText: [%s]\n", rule, detail.c_str(),
+                 engine.exprText.c_str(), engine.errorText.c_str());
+    std::abort();
+}
+
+bool AllDigits(std::string_view text) {
+    if (text.empty()) return false;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+    }
+    return true;
+}
+
+// prefix + " " + digits + suffix, the number without a leading zero.
+bool NumberedMessage(std::string_view text, std::string_view prefix, std::string_view suffix) {
+    if (!text.starts_with(prefix) || !text.ends_with(suffix)) return false;
+    if (text.size() < prefix.size() + suffix.size() + 2) return false;
+    std::string_view middle = text.substr(prefix.size(), text.size() - prefix.size() - suffix.size());
+    if (middle[0] != ' ') return false;
+    middle.remove_prefix(1);
+    return AllDigits(middle) && middle[0] != '0';
+}
+
+bool ContainsNonFinite(const std::string& text) {
+    return text.find("inf") != std::string::npos || text.find("nan") != std::string::npos;
+}
+
+}  // namespace
+
+bool IsEngineMessage(const std::string& text) {
+    static const char* const fixed[] = {
+        "Expression too long", "Syntax - misplaced parenthesis", "Syntax - unbalanced parentheses",
+        "Syntax - misplaced decimal point", "Syntax - adjacent signs", "Too many terms in expression",
+        "Missing variable value", "zero divide", "exponential with negative base", "Log of negative number",
+        "square root of a negative number", "Result out of range", "Logic error (1)", "Logic error (2)",
+        "Logic error (3)", "Logic error (4)", "Logic error (5)",
+    };
+    for (const char* message : fixed) {
+        if (text == message) return true;
+    }
+    if (NumberedMessage(text, "Invalid character at position", "")) return true;
+    if (NumberedMessage(text, "Too many variables   (Token", ")")) return true;
+    if (NumberedMessage(text, "Token", " is not recognised")) return true;
+    for (const char* prefix : {"Missing argument at token", "Missing operator at token",
+                               "Missing operator or function at token", "Empty parentheses at token"}) {
+        if (NumberedMessage(text, prefix, "")) return true;
+    }
+    if (text.starts_with("Logic Error - empty token (") && text.ends_with(")")) {
+        return AllDigits(std::string_view(text).substr(27, text.size() - 28));
+    }
+    if (text.starts_with("Unrecognised constant (") && text.ends_with(")")) return true;
+    return false;
+}
+
+bool IsNumberTextForm(const std::string& text) {
+    std::string_view t = text;
+    if (t.starts_with('-')) t.remove_prefix(1);
+    const auto e = t.find('E');
+    const std::string_view mantissa = t.substr(0, e);
+    const auto point = mantissa.find('.');
+    const std::string_view whole = mantissa.substr(0, point);
+    if (!AllDigits(whole) || (whole.size() > 1 && whole[0] == '0')) return false;
+    if (point != std::string_view::npos) {
+        const std::string_view fraction = mantissa.substr(point + 1);
+        if (!AllDigits(fraction) || fraction.back() == '0') return false;
+    }
+    std::string digits;
+    for (char c : mantissa) {
+        if (c != '.') digits += c;
+    }
+    const auto firstSignificant = digits.find_first_not_of('0');
+    if (firstSignificant == std::string::npos) return text == "0";  // zero, never "-0"
+    if (digits.size() - firstSignificant > 15) return false;
+    if (e == std::string_view::npos) return whole.size() <= 15;
+    // Exponent form: one digit before the point, a signed exponent of two or more digits.
+    const std::string_view power = t.substr(e + 1);
+    return whole.size() == 1 && whole != "0" && power.size() >= 3 && (power[0] == '+' || power[0] == '-') &&
+           AllDigits(power.substr(1));
+}
+
+void CheckAfterEvaluation(const orvane_test::FakeWindows& fake) {
+    if (engine.evaluationRunning) Fail("evaluation still marked running", "");
+    const bool emptyInput = engine.errorText.empty() && engine.resultText.empty();
+    if (emptyInput) {
+        if (fake.text1 != "Enter a math expression" || !fake.label3.empty()) Fail("empty outcome", fake.label3);
+    } else if (engine.errorText.empty()) {
+        if (!IsNumberTextForm(engine.resultText)) Fail("result not in NumberText form", engine.resultText);
+        if (orvane_module::ParseNumber(engine.resultText) != engine.finalResult) Fail("result does not read back", engine.resultText);
+        if (orvane_module::NumberText(engine.finalResult) != engine.resultText) Fail("result text differs", engine.resultText);
+        if (fake.label3 != "\r        " + engine.resultText) Fail("label shows no result", fake.label3);
+    } else {
+        if (!IsEngineMessage(engine.errorText)) Fail("unknown message", engine.errorText);
+        if (!engine.resultText.empty()) Fail("result with a message", engine.resultText);
+        if (fake.label3 != "\r        " + engine.errorText) Fail("label shows no message", fake.label3);
+    }
+    if (engine.tokenCount < 0 || engine.tokenCount > orvane_module::maxTokens) Fail("token count", std::to_string(engine.tokenCount));
+    for (int i = engine.tokenCount; i <= orvane_module::tokenSlotLast; ++i) {
+        if (!engine.tokens[i].empty() || engine.tokenTypes[i] != orvane_module::TokNone) {
+            Fail("slot beyond the table not empty", std::to_string(i) + ": " + engine.tokens[i]);
+        }
+    }
+    for (int i = 0; i < engine.tokenCount; ++i) {
+        if (engine.tokenTypes[i] == orvane_module::TokNumber && !IsNumberTextForm(engine.tokens[i])) {
+            Fail("number token not in NumberText form", engine.tokens[i]);
+        }
+    }
+    // Shown texts never hold a non-finite number; the expression itself may
+    // hold any letters, so only what the engine wrote is searched.
+    if (ContainsNonFinite(fake.label3) && engine.errorText.empty()) Fail("non-finite result", fake.label3);
+    if (ContainsNonFinite(engine.traceText)) Fail("non-finite trace", engine.traceText);
+    for (const auto& box : fake.boxes) {
+        if (box.title == "Trace" && ContainsNonFinite(box.text)) Fail("non-finite trace box", box.text);
+    }
+    const auto where = fake.text2.find("\r\nwhere");
+    if (where != std::string::npos && ContainsNonFinite(fake.text2.substr(where))) Fail("non-finite value", fake.text2);
+}
+
+}  // namespace orvane_fuzz
