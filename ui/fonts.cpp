@@ -1,0 +1,45 @@
+#include "ui/fonts.h"
+
+#include <QFontDatabase>
+#include <QStringList>
+
+namespace orvane_ui {
+
+namespace {
+
+// The designed face first, then the stand-ins that Debian's font packages
+// install, in order of preference.
+QStringList Candidates(Face face) {
+    switch (face) {
+        case Face::Sans: return {"Arial", "Liberation Sans", "DejaVu Sans"};
+        case Face::Mono: return {"Lucida Console", "DejaVu Sans Mono", "Liberation Mono"};
+        case Face::WideSans: return {"Lucida Sans Unicode", "DejaVu Sans", "Liberation Sans"};
+    }
+    return {};
+}
+
+QFont::StyleHint Hint(Face face) { return face == Face::Mono ? QFont::TypeWriter : QFont::SansSerif; }
+
+}  // namespace
+
+QString FaceFamily(Face face) {
+    const QStringList installed = QFontDatabase::families();
+    for (const QString& family : Candidates(face)) {
+        if (installed.contains(family, Qt::CaseInsensitive)) return family;
+    }
+    return {};
+}
+
+QFont FaceFont(Face face, double points, FontStyle style) {
+    QFont font;
+    const QString family = FaceFamily(face);
+    if (!family.isEmpty()) font.setFamily(family);
+    font.setStyleHint(Hint(face));
+    if (face == Face::Mono) font.setFixedPitch(true);
+    font.setPointSizeF(points);
+    font.setBold(style == FontStyle::Bold);
+    font.setItalic(style == FontStyle::Italic);
+    return font;
+}
+
+}  // namespace orvane_ui

@@ -1,0 +1,24 @@
+// The three faces of the windows, by kind; where the designed face is not
+// installed a face of the same kind stands in.
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+namespace orvane_ui {
+
+enum class Face {
+    Sans,      // "Arial": labels and buttons
+    Mono,      // "Lucida Console": the text boxes and the reports
+    WideSans,  // "Lucida Sans Unicode": the result label and the value box
+};
+
+enum class FontStyle { Regular, Bold, Italic };
+
+// The installed family used for the face; "" when none of its candidates is
+// installed and only the toolkit's style hint is left.
+QString FaceFamily(Face face);
+
+QFont FaceFont(Face face, double points, FontStyle style = FontStyle::Regular);
+
+}  // namespace orvane_ui

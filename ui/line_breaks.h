@@ -1,0 +1,13 @@
+// The engine ends its report lines and result lines with a lone carriage
+// return; not every widget breaks a line there. For display, each CR LF and
+// each lone CR becomes a line feed; the engine's own texts keep their CR.
+#pragma once
+
+#include <QString>
+#include <string>
+
+namespace orvane_ui {
+
+QString DisplayText(const std::string& engineText);
+
+}  // namespace orvane_ui

@@ -1,0 +1,223 @@
+#include "ui/main_window.h"
+
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+#include "engine/driver.h"
+#include "engine/reports.h"
+#include "ui/coloured_button.h"
+#include "ui/fonts.h"
+#include "ui/placement.h"
+#include "ui/text_box.h"
+#include "ui/twips.h"
+#include "ui/value_dialog.h"
+
+namespace orvane_ui {
+
+using orvane_module::engine;
+using orvane_module::EngineState;
+
+namespace {
+
+const QString sampleExpression =
+    QStringLiteral("int(57 ^   2.09)  MoD 3 - sin(0.1736 + pi / 3) + 1 / (1 - 1 /  1.067 ^ 23)");
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QString& accessibleName) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setAccessibleName(accessibleName);
+    return label;
+}
+
+TextBox* MakeTextBox(QWidget* parent, const char* name, const QString& accessibleName) {
+    auto* box = new TextBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setFont(FaceFont(Face::Mono, 9.75));
+    box->setAccessibleName(accessibleName);
+    return box;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, const QFont& font,
+                        const QColor& background) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setFont(font);
+    button->setAccessibleName(caption);
+    ColourButton(button, background);
+    return button;
+}
+
+}  // namespace
+
+mathForm1::mathForm1()
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                           Qt::MSWindowsFixedSizeDialogHint) {
+    setObjectName(QStringLiteral("mathForm1"));
+    setWindowTitle(QStringLiteral("Orvane"));
+    BuildControls();
+    PlaceWindow(this, QRect(QPoint(Twips(9045), Twips(2370)), size()));
+    orvane_module::windows = this;
+    mathForm1Load();
+    Text1->setFocus(Qt::OtherFocusReason);
+}
+
+mathForm1::~mathForm1() {
+    if (orvane_module::windows == this) orvane_module::windows = nullptr;
+}
+
+void mathForm1::BuildControls() {
+    setFixedSize(Twips(8880), Twips(5715));
+    const QFont bold = FaceFont(Face::Sans, 9, FontStyle::Bold);
+    const QFont italic = FaceFont(Face::Sans, 9, FontStyle::Italic);
+    const QFont bigBold = FaceFont(Face::Sans, 9.75, FontStyle::Bold);
+    const QColor grey(224, 224, 224);
+
+    Label1 = MakeLabel(this, "Label1", QStringLiteral("Expression"), QStringLiteral("Expression"));
+    PlaceControl(Label1, 900, 300, 1065, 220);
+    Label1->setFont(bold);
+
+    Text1 = MakeTextBox(this, "Text1", QStringLiteral("Expression"));
+    PlaceControl(Text1, 900, 700, 5000, 1100);
+
+    Label4 = MakeLabel(this, "Label4", QStringLiteral("standardised  form"), QStringLiteral("standardised  form"));
+    PlaceControl(Label4, 900, 2200, 2500, 220);
+    Label4->setFont(bold);
+
+    Text2 = MakeTextBox(this, "Text2", QStringLiteral("standardised  form"));
+    PlaceControl(Text2, 900, 2600, 5000, 1100);
+    Text2->setReadOnly(true);
+    Text2->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    QPalette greyBase = Text2->palette();
+    greyBase.setColor(QPalette::Base, grey);
+    Text2->setPalette(greyBase);
+
+    Label2 = MakeLabel(this, "Label2", QStringLiteral("Result"), QStringLiteral("Result"));
+    PlaceControl(Label2, 900, 4200, 700, 220);
+    Label2->setFont(bold);
+
+    Label3 = MakeLabel(this, "Label3", QString(), QStringLiteral("Result"));
+    PlaceControl(Label3, 900, 4600, 3800, 700);
+    Label3->setFont(FaceFont(Face::WideSans, 9.75));
+    Label3->setWordWrap(true);
+    Label3->setAutoFillBackground(true);
+    QPalette pink = Label3->palette();
+    pink.setColor(QPalette::Window, QColor(255, 192, 192));
+    Label3->setPalette(pink);
+
+    Command1 = MakeButton(this, "Command1", QStringLiteral("Evaluate"), bigBold, QColor(255, 255, 192));
+    PlaceControl(Command1, 7200, 700, 1300, 600);
+    Command2 = MakeButton(this, "Command2", QStringLiteral("Clear"), bigBold, grey);
+    PlaceControl(Command2, 7200, 1440, 1300, 495);
+    Command4 = MakeButton(this, "Command4", QStringLiteral("Vocabulary"), italic, grey);
+    PlaceControl(Command4, 7200, 2200, 1300, 495);
+    Command5 = MakeButton(this, "Command5", QStringLiteral("Tokens"), italic, grey);
+    PlaceControl(Command5, 7200, 2800, 1300, 495);
+    Command6 = MakeButton(this, "Command6", QStringLiteral("Trace"), italic, grey);
+    PlaceControl(Command6, 7200, 3400, 1300, 495);
+    Command7 = MakeButton(this, "Command7", QStringLiteral("Example"), italic, grey);
+    PlaceControl(Command7, 7200, 4000, 1300, 495);
+    Command3 = MakeButton(this, "Command3", QStringLiteral("Exit"), bigBold, grey);
+    PlaceControl(Command3, 7200, 4800, 1300, 495);
+    Command8 = MakeButton(this, "Command8", QStringLiteral("Copy"), italic, grey);
+    PlaceControl(Command8, 5000, 4800, 880, 495);
+
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1Click(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2Click(); });
+    connect(Command3, &QPushButton::clicked, this, [this] { Command3Click(); });
+    connect(Command4, &QPushButton::clicked, this, [this] { Command4Click(); });
+    connect(Command5, &QPushButton::clicked, this, [this] { Command5Click(); });
+    connect(Command6, &QPushButton::clicked, this, [this] { Command6Click(); });
+    connect(Command7, &QPushButton::clicked, this, [this] { Command7Click(); });
+    connect(Command8, &QPushButton::clicked, this, [this] { Command8Click(); });
+
+    QWidget* const tabOrder[] = {Text1, Command1, Command2, Command4, Command5,
+                                 Command6, Command7, Command3, Text2, Command8};
+    for (std::size_t i = 1; i < std::size(tabOrder); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
+
+    // Key preview: the window sees every key before the control with the focus.
+    for (QWidget* control : findChildren<QWidget*>()) control->installEventFilter(this);
+}
+
+void mathForm1::mathForm1Load() {
+    if (!engine.engineReady) orvane_module::InitVocabulary();
+    SetText1Text(" ");
+}
+
+void mathForm1::ShowExample() {
+    Text1->setPlainText(sampleExpression);
+    CaretToEnd();
+}
+
+void mathForm1::Command1Click() { orvane_module::EvaluateExpression(); }
+
+void mathForm1::Command2Click() {
+    SetText1Text("");
+    SetText2Text("");
+    SetLabel3Caption("");
+    engine.resultText.clear();
+    CaretToEnd();
+}
+
+// Exit: the value dialog is closed first, then this window (closeEvent),
+// which ends the program.
+void mathForm1::Command3Click() { close(); }
+
+void mathForm1::Command4Click() {
+    orvane_module::ShowVocabulary();
+    CaretToEnd();
+}
+
+void mathForm1::Command5Click() { EvaluateWith(&EngineState::showTokens); }
+
+void mathForm1::Command6Click() { EvaluateWith(&EngineState::traceOn); }
+
+void mathForm1::Command7Click() { ShowExample(); }
+
+void mathForm1::Command8Click() {
+    QGuiApplication::clipboard()->setText(QString::fromStdString(engine.resultText));
+}
+
+// The request flag is set for this one evaluation only.
+void mathForm1::EvaluateWith(bool EngineState::*request) {
+    engine.*request = true;
+    orvane_module::EvaluateExpression();
+    engine.*request = false;
+}
+
+void mathForm1::mathForm1KeyPress(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) Command3Click();
+}
+
+// The same close whether it comes from Exit, Escape or the title bar. A
+// waiting evaluation sees ended_ when its wait returns and touches nothing.
+void mathForm1::closeEvent(QCloseEvent* event) {
+    if (dialog_ != nullptr) dialog_->close();
+    ended_ = true;
+    event->accept();
+}
+
+// Keys reach the window itself only when none of its controls has the focus;
+// a key ignored by a control comes here too and is not acted on twice.
+void mathForm1::keyPressEvent(QKeyEvent* event) {
+    if (focusWidget() == nullptr) mathForm1KeyPress(event);
+    QWidget::keyPressEvent(event);
+}
+
+bool mathForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) mathForm1KeyPress(static_cast<QKeyEvent*>(event));
+    return QWidget::eventFilter(watched, event);
+}
+
+void mathForm1::EnableCommands(bool enabled) {
+    for (QPushButton* button : {Command1, Command2, Command4, Command5, Command6, Command7, Command8}) {
+        button->setEnabled(enabled);
+    }
+}
+
+}  // namespace orvane_ui

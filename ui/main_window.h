@@ -1,0 +1,92 @@
+// mathForm1, the main window: the expression box, the standardised-form box,
+// the result label and the eight buttons. It starts the program, turns button
+// presses into engine calls, and is the engine's way to the windows: it shows
+// the engine's outcome and asks the value dialog its questions.
+#pragma once
+
+#include <QWidget>
+#include <cstdint>
+#include <string>
+
+#include "engine/engine_state.h"
+#include "engine/engine_windows.h"
+
+class QLabel;
+class QPushButton;
+
+namespace orvane_ui {
+
+class TextBox;
+class mathForm2;
+
+class mathForm1 : public QWidget, public orvane_module::EngineWindows {
+    Q_OBJECT
+public:
+    mathForm1();
+    ~mathForm1() override;
+
+    QLabel* Label1;
+    TextBox* Text1;  // the expression box
+    QLabel* Label4;
+    TextBox* Text2;  // the standardised-form box
+    QLabel* Label2;
+    QLabel* Label3;  // the result label
+    QPushButton* Command1;  // Evaluate
+    QPushButton* Command2;  // Clear
+    QPushButton* Command4;  // Vocabulary
+    QPushButton* Command5;  // Tokens
+    QPushButton* Command6;  // Trace
+    QPushButton* Command7;  // Example
+    QPushButton* Command3;  // Exit
+    QPushButton* Command8;  // Copy
+
+    // The value dialog; null until its first question.
+    mathForm2* ValueDialog() const { return dialog_; }
+    // True once the window has been closed: the program is over.
+    bool Ended() const { return ended_; }
+
+    void ShowExample();
+
+    // The engine's side.
+    std::string Text1Text() override;
+    void SetText1Text(const std::string& text) override;
+    void SetText2Text(const std::string& text) override;
+    void SetLabel3Caption(const std::string& caption) override;
+    void CaretToEnd() override;
+    void SelectAllInput() override;
+    void SelectInText2(std::int16_t start, std::int16_t length) override;
+    void SetDialogPrompt(const std::string& caption) override;
+    void SetDialogEntry(const std::string& text) override;
+    void SetDialogError(const std::string& caption) override;
+    void ShowDialog() override;
+    void DialogCaretToEnd() override;
+    bool WaitWhileDialogVisible() override;
+    void ShowReportBox(const std::string& text, const std::string& title) override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildControls();
+    void mathForm1Load();
+    void mathForm1KeyPress(QKeyEvent* event);
+    void Command1Click();
+    void Command2Click();
+    void Command3Click();
+    void Command4Click();
+    void Command5Click();
+    void Command6Click();
+    void Command7Click();
+    void Command8Click();
+    void EvaluateWith(bool orvane_module::EngineState::*request);
+    // Every button but Exit, which must stay usable while a value is awaited.
+    void EnableCommands(bool enabled);
+    mathForm2& Dialog();
+
+    mathForm2* dialog_ = nullptr;
+    bool ended_ = false;
+};
+
+}  // namespace orvane_ui

@@ -1,0 +1,94 @@
+// The operations through which the engine shows its outcome and asks the
+// value dialog its questions.
+
+#include <QEventLoop>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "ui/line_breaks.h"
+#include "ui/main_window.h"
+#include "ui/placement.h"
+#include "ui/report_box.h"
+#include "ui/text_box.h"
+#include "ui/value_dialog.h"
+
+namespace orvane_ui {
+
+std::string mathForm1::Text1Text() { return Text1->RawText().toStdString(); }
+
+void mathForm1::SetText1Text(const std::string& text) { Text1->setPlainText(DisplayText(text)); }
+
+void mathForm1::SetText2Text(const std::string& text) { Text2->setPlainText(DisplayText(text)); }
+
+void mathForm1::SetLabel3Caption(const std::string& caption) { Label3->setText(DisplayText(caption)); }
+
+void mathForm1::CaretToEnd() {
+    activateWindow();
+    Text1->setFocus(Qt::OtherFocusReason);
+    Text1->Select(Text1->Length(), 0);
+}
+
+void mathForm1::SelectAllInput() {
+    activateWindow();
+    Text1->setFocus(Qt::OtherFocusReason);
+    Text1->Select(0, Text1->Length());
+}
+
+void mathForm1::SelectInText2(std::int16_t start, std::int16_t length) {
+    activateWindow();
+    Text2->setFocus(Qt::OtherFocusReason);
+    Text2->Select(start, length);
+}
+
+// Created at its first question, then kept, hidden between questions.
+mathForm2& mathForm1::Dialog() {
+    if (dialog_ == nullptr) dialog_ = new mathForm2(this);
+    return *dialog_;
+}
+
+void mathForm1::SetDialogPrompt(const std::string& caption) {
+    mathForm2& dialog = Dialog();
+    dialog.Label1->setText(QString::fromStdString(caption));
+    dialog.Text1->setAccessibleName(dialog.Label1->text());
+}
+
+void mathForm1::SetDialogEntry(const std::string& text) { Dialog().Text1->setText(QString::fromStdString(text)); }
+
+void mathForm1::SetDialogError(const std::string& caption) {
+    Dialog().Label2->setText(QString::fromStdString(caption));
+}
+
+void mathForm1::ShowDialog() {
+    mathForm2& dialog = Dialog();
+    PlaceWindow(&dialog, CentredOn(frameGeometry(), dialog.size(), FrameMargins(&dialog)));
+    dialog.show();
+    dialog.raise();
+    dialog.activateWindow();
+}
+
+void mathForm1::DialogCaretToEnd() { Dialog().CaretToEnd(); }
+
+// A nested event loop that sleeps until the dialog hides; meanwhile only
+// Exit is left of the buttons, so no second evaluation can start on the
+// engine state that this one is using.
+bool mathForm1::WaitWhileDialogVisible() {
+    if (ended_) return false;
+    if (dialog_ == nullptr || !dialog_->isVisible()) return true;
+    EnableCommands(false);
+    QEventLoop wait;
+    connect(dialog_, &mathForm2::Hidden, &wait, [this, &wait] {
+        if (!dialog_->isVisible()) wait.quit();
+    });
+    wait.exec();
+    // The loop also ends when the application is told to quit: that ends
+    // the program as Exit does.
+    if (!ended_ && dialog_->isVisible()) close();
+    EnableCommands(true);
+    return !ended_;
+}
+
+void mathForm1::ShowReportBox(const std::string& text, const std::string& title) {
+    orvane_ui::ShowReportBox(this, text, title);
+}
+
+}  // namespace orvane_ui

@@ -1,0 +1,111 @@
+#include "ui/text_box.h"
+
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <algorithm>
+
+namespace orvane_ui {
+
+namespace {
+
+// The first `count` characters, never ending inside a surrogate pair.
+QString Cut(const QString& text, int count) {
+    if (count >= text.size()) return text;
+    if (count <= 0) return {};
+    if (text.at(count - 1).isHighSurrogate()) --count;
+    return text.left(count);
+}
+
+QString WithLineFeeds(QString text) {
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+}  // namespace
+
+TextBox::TextBox(QWidget* parent) : QPlainTextEdit(parent) {
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setTabChangesFocus(true);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+QString TextBox::RawText() const {
+    QString text = document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    return text;
+}
+
+int TextBox::Length() const { return document()->characterCount() - 1; }
+
+int TextBox::SelectionStart() const { return textCursor().selectionStart(); }
+
+int TextBox::SelectionLength() const {
+    const QTextCursor cursor = textCursor();
+    return cursor.selectionEnd() - cursor.selectionStart();
+}
+
+int TextBox::Room() const { return maxTyped - (Length() - SelectionLength()); }
+
+void TextBox::InsertTyped(QString text) {
+    text = Cut(WithLineFeeds(text), Room());
+    QTextCursor cursor = textCursor();
+    cursor.insertText(text);
+    setTextCursor(cursor);
+    ensureCursorVisible();
+}
+
+void TextBox::Select(int start, int length) {
+    const int end = Length();
+    start = std::clamp(start, 0, end);
+    QTextCursor cursor = textCursor();
+    cursor.setPosition(start);
+    cursor.setPosition(std::clamp(start + length, start, end), QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+}
+
+// A key that would add characters beyond the limit is refused; every other
+// key does what it does in any text box.
+void TextBox::keyPressEvent(QKeyEvent* event) {
+    if (!isReadOnly()) {
+        int adds = 0;
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            adds = 1;
+        } else if (!event->text().isEmpty() && event->text().at(0).isPrint()) {
+            adds = static_cast<int>(event->text().size());
+        }
+        if (adds > 0 && adds > Room()) {
+            event->accept();
+            return;
+        }
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void TextBox::inputMethodEvent(QInputMethodEvent* event) {
+    const int room = Room() + event->replacementLength();
+    if (isReadOnly() || event->commitString().size() <= room) {
+        QPlainTextEdit::inputMethodEvent(event);
+        return;
+    }
+    QInputMethodEvent cut(event->preeditString(), event->attributes());
+    cut.setCommitString(Cut(event->commitString(), room), event->replacementStart(), event->replacementLength());
+    QPlainTextEdit::inputMethodEvent(&cut);
+    event->accept();
+}
+
+// Paste and drop both arrive here.
+void TextBox::insertFromMimeData(const QMimeData* source) {
+    if (isReadOnly() || source == nullptr || !source->hasText()) return;
+    InsertTyped(source->text());
+}
+
+}  // namespace orvane_ui

@@ -1,0 +1,40 @@
+// A multi-line text box with a vertical scroll bar that takes at most
+// maxTyped characters from the keyboard, a paste, a drop or an input method;
+// text set by the program is not limited.
+#pragma once
+
+#include <QPlainTextEdit>
+#include <QString>
+
+namespace orvane_ui {
+
+class TextBox : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    static constexpr int maxTyped = 1000;
+
+    explicit TextBox(QWidget* parent);
+
+    // The text as typed: paragraph and line breaks as LF, every other
+    // character unchanged (a non-breaking space stays one).
+    QString RawText() const;
+    int Length() const;
+
+    // Inserts as the user would, in place of the selection: cut to what
+    // still fits under the limit.
+    void InsertTyped(QString text);
+
+    void Select(int start, int length);
+    int SelectionStart() const;
+    int SelectionLength() const;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void insertFromMimeData(const QMimeData* source) override;
+
+private:
+    int Room() const;
+};
+
+}  // namespace orvane_ui

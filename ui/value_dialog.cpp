@@ -1,0 +1,146 @@
+#include "ui/value_dialog.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "engine/engine_state.h"
+#include "engine/number_text.h"
+#include "engine/text_ops.h"
+#include "ui/coloured_button.h"
+#include "ui/fonts.h"
+#include "ui/twips.h"
+
+namespace orvane_ui {
+
+using orvane_module::engine;
+
+namespace {
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+}  // namespace
+
+mathForm2::mathForm2(QWidget* owner)
+    : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                         Qt::MSWindowsFixedSizeDialogHint) {
+    setObjectName(QStringLiteral("mathForm2"));
+    setWindowTitle(QStringLiteral("supply variable"));
+    setFixedSize(Twips(7905), Twips(2580));
+
+    Label1 = MakeLabel(this, "Label1", QStringLiteral("enter value"));
+    PlaceControl(Label1, 900, 300, 4500, 220);
+    Label1->setFont(FaceFont(Face::Sans, 9.75));
+
+    Text1 = new QLineEdit(QStringLiteral("-123.45"), this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    PlaceControl(Text1, 900, 700, 3000, 400);
+    Text1->setFont(FaceFont(Face::WideSans, 11.25));
+    Text1->setAlignment(Qt::AlignCenter);
+    Text1->setMaxLength(1000);
+    Text1->setAccessibleName(Label1->text());
+
+    Label2 = MakeLabel(this, "Label2", QStringLiteral("error message"));
+    PlaceControl(Label2, 900, 1800, 4500, 400);
+    Label2->setFont(FaceFont(Face::Sans, 9, FontStyle::Bold));
+    Label2->setWordWrap(true);
+    QPalette red = Label2->palette();
+    red.setColor(QPalette::WindowText, QColor(255, 0, 0));
+    Label2->setPalette(red);
+    Label2->setAccessibleName(QStringLiteral("error message"));
+
+    Command1 = new QPushButton(QStringLiteral("OK"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    PlaceControl(Command1, 6000, 700, 1300, 495);
+    Command2 = new QPushButton(QStringLiteral("Exit"), this);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    PlaceControl(Command2, 6000, 1700, 1300, 495);
+    for (QPushButton* button : {Command1, Command2}) {
+        button->setFont(FaceFont(Face::Sans, 9.75, FontStyle::Bold));
+        ColourButton(button, QColor(224, 224, 224));
+        button->setAccessibleName(button->text());
+    }
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1Click(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2Click(); });
+
+    setTabOrder(Text1, Command1);
+    setTabOrder(Command1, Command2);
+
+    // Key preview: the dialog sees every key before the control with the focus.
+    for (QWidget* control : findChildren<QWidget*>()) control->installEventFilter(this);
+}
+
+void mathForm2::CaretToEnd() {
+    activateWindow();
+    Text1->setFocus(Qt::OtherFocusReason);
+    Text1->deselect();
+    Text1->setCursorPosition(static_cast<int>(Text1->text().size()));
+}
+
+void mathForm2::mathForm2Activate() {
+    Text1->setFocus(Qt::ActiveWindowFocusReason);
+    Label2->setText(QString());
+}
+
+void mathForm2::mathForm2KeyPress(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) Answer("none");
+}
+
+void mathForm2::Text1KeyPress(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) Command1Click();
+}
+
+// OK: the trimmed entry is shown, then accepted only when it is a number.
+void mathForm2::Command1Click() {
+    const std::string entry = orvane_module::TrimSpaces(Text1->text().toStdString());
+    Text1->setText(QString::fromStdString(entry));
+    Label2->setText(QString());
+    if (entry.empty() || !orvane_module::IsNumber(entry)) {
+        Label2->setText(QStringLiteral("Please enter a numeric value"));
+        Text1->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    Answer(entry);
+}
+
+void mathForm2::Command2Click() { Answer("none"); }
+
+void mathForm2::Answer(const std::string& reply) {
+    engine.dialogReply = reply;
+    hide();
+}
+
+void mathForm2::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) mathForm2Activate();
+    QWidget::changeEvent(event);
+}
+
+void mathForm2::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    emit Hidden();
+}
+
+// Keys reach the dialog itself only when none of its controls has the focus.
+void mathForm2::keyPressEvent(QKeyEvent* event) {
+    if (focusWidget() == nullptr) mathForm2KeyPress(event);
+    QWidget::keyPressEvent(event);
+}
+
+bool mathForm2::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        mathForm2KeyPress(key);
+        if (watched == Text1) Text1KeyPress(key);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace orvane_ui

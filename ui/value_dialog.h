@@ -1,0 +1,48 @@
+// mathForm2, the value dialog: asks for the value of one variable at a time.
+// It never computes anything; it hands its answer back in the engine's
+// dialogReply and hides itself, and it stays hidden between questions.
+#pragma once
+
+#include <QWidget>
+#include <string>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace orvane_ui {
+
+class mathForm2 : public QWidget {
+    Q_OBJECT
+public:
+    explicit mathForm2(QWidget* owner);
+
+    QLabel* Label1;       // the prompt
+    QLineEdit* Text1;     // the value box
+    QLabel* Label2;       // the error label
+    QPushButton* Command1;  // OK
+    QPushButton* Command2;  // Exit
+
+    // Focus to the value box, caret after its last character.
+    void CaretToEnd();
+
+signals:
+    // The dialog stopped being visible: answered, or closed.
+    void Hidden();
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void mathForm2Activate();
+    void mathForm2KeyPress(QKeyEvent* event);
+    void Text1KeyPress(QKeyEvent* event);
+    void Command1Click();
+    void Command2Click();
+    void Answer(const std::string& reply);
+};
+
+}  // namespace orvane_ui
