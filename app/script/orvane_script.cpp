@@ -1,0 +1,55 @@
+// orvane-script: runs the program's real windows on the offscreen platform
+// and acts as their user, one JSON line of standard input per step, writing
+// one JSON line per step to standard output. Exit status 2 on bad input.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QJsonDocument>
+#include <iostream>
+#include <string>
+
+#include "script_report.h"
+#include "script_step.h"
+#include "script_user.h"
+#include "ui/main_window.h"
+
+namespace {
+
+bool IsBlank(const std::string& line) { return line.find_first_not_of(" \t\r") == std::string::npos; }
+
+// The program starts as for a person: the main window shown and active.
+void WaitUntilActive(QWidget& window) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!window.isActiveWindow() && waited.elapsed() < 5000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    orvane_ui::mathForm1 window;
+    window.show();
+    window.activateWindow();
+    WaitUntilActive(window);
+    orvane_script::Settle();
+
+    orvane_script::ScriptUser user(window);
+    std::string line;
+    for (int number = 1; std::getline(std::cin, line); ++number) {
+        if (IsBlank(line)) continue;
+        QString error;
+        const auto step = orvane_script::ParseStep(QByteArray::fromStdString(line), error);
+        if (!step) {
+            std::cerr << "orvane-script: line " << number << ": " << error.toStdString() << '\n';
+            return 2;
+        }
+        user.Run(*step);
+        const QJsonDocument report(orvane_script::Report(window, user.Log()));
+        std::cout << report.toJson(QJsonDocument::Compact).toStdString() << '\n' << std::flush;
+        if (window.Ended()) return 0;
+    }
+    return 0;
+}

@@ -1,0 +1,16 @@
+// The runner's report of the program after one step: one JSON object.
+#pragma once
+
+#include <QJsonObject>
+
+#include "script_user.h"
+
+namespace orvane_ui {
+class mathForm1;
+}
+
+namespace orvane_script {
+
+QJsonObject Report(const orvane_ui::mathForm1& window, const StepLog& log);
+
+}  // namespace orvane_script
