@@ -302,6 +302,38 @@ TEST_F(DriverTest, FailureEndingShowsNoTrace) {
     EXPECT_TRUE(fake.boxes.empty());
 }
 
+// What users and pastes really produce.
+TEST_F(DriverTest, BadInput) {
+    std::string tokens250;
+    for (int i = 0; i < 125; ++i) tokens250 += "1 + ";
+    std::string eleven = "<a>";
+    for (char c = 'b'; c <= 'l'; ++c) eleven += std::string(" + <") + c + ">";
+    const struct {
+        std::string typed, error;
+    } cases[] = {
+        {"2\t+ 3", "Invalid character at position 2"},
+        {std::string("1 + \0 2", 7), "Invalid character at position 5"},
+        {"1 +\a 2", "Invalid character at position 4"},
+        {"caf\xC3\xA9 + 1", "Invalid character at position 4"},
+        {"2 \xC3\x97 3", "Invalid character at position 3"},
+        {"2 \xE2\x88\x92 3", "Invalid character at position 3"},
+        {"6 \xC3\xB7 3", "Invalid character at position 3"},
+        {"2\xC2\xB2 + 1", "Invalid character at position 2"},
+        {"1\xC2\xA0+ 2", "Invalid character at position 2"},
+        {std::string(1000, '('), "Expression too long"},
+        {std::string(1000, '7'), "Expression too long"},
+        {std::string(400, '9') + " + 1", "Token 1 is not recognised"},
+        {tokens250, "Too many terms in expression"},
+        {eleven, "Too many variables   (Token 21)"},
+        {"12\r\n34 + 1", "Missing operator at token 2"},
+    };
+    for (const auto& c : cases) {
+        Evaluate(c.typed);
+        EXPECT_EQ(engine.errorText, c.error) << c.typed;
+        EXPECT_TRUE(fake.questions.empty()) << c.typed;
+    }
+}
+
 TEST_F(DriverTest, ASuccessFollowedByAFailureClearsTheResult) {
     Evaluate("1 + 1");
     EXPECT_EQ(engine.resultText, "2");
