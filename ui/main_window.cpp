@@ -61,6 +61,7 @@ mathForm1::mathForm1()
     setObjectName(QStringLiteral("mathForm1"));
     setWindowTitle(QStringLiteral("Orvane"));
     BuildControls();
+    create();  // the frame, where the platform knows it in advance, then counts in the placement
     PlaceWindow(this, QRect(QPoint(Twips(9045), Twips(2370)), size()));
     orvane_module::windows = this;
     mathForm1Load();

@@ -6,6 +6,7 @@
 
 #include <QWidget>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/engine_state.h"
@@ -41,7 +42,7 @@ public:
     QPushButton* Command8;  // Copy
 
     // The value dialog; null until its first question.
-    mathForm2* ValueDialog() const { return dialog_; }
+    mathForm2* ValueDialog() const { return dialog_.get(); }
     // True once the window has been closed: the program is over.
     bool Ended() const { return ended_; }
 
@@ -85,7 +86,8 @@ private:
     void EnableCommands(bool enabled);
     mathForm2& Dialog();
 
-    mathForm2* dialog_ = nullptr;
+    // A window of its own, so that Tab never wanders between the two.
+    std::unique_ptr<mathForm2> dialog_;
     bool ended_ = false;
 };
 

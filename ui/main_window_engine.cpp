@@ -4,6 +4,7 @@
 #include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
+#include <QWindow>
 
 #include "ui/line_breaks.h"
 #include "ui/main_window.h"
@@ -42,7 +43,11 @@ void mathForm1::SelectInText2(std::int16_t start, std::int16_t length) {
 
 // Created at its first question, then kept, hidden between questions.
 mathForm2& mathForm1::Dialog() {
-    if (dialog_ == nullptr) dialog_ = new mathForm2(this);
+    if (dialog_ == nullptr) {
+        dialog_ = std::make_unique<mathForm2>();
+        // Kept above the main window by the window manager.
+        dialog_->windowHandle()->setTransientParent(windowHandle());
+    }
     return *dialog_;
 }
 
@@ -76,7 +81,7 @@ bool mathForm1::WaitWhileDialogVisible() {
     if (dialog_ == nullptr || !dialog_->isVisible()) return true;
     EnableCommands(false);
     QEventLoop wait;
-    connect(dialog_, &mathForm2::Hidden, &wait, [this, &wait] {
+    connect(dialog_.get(), &mathForm2::Hidden, &wait, [this, &wait] {
         if (!dialog_->isVisible()) wait.quit();
     });
     wait.exec();

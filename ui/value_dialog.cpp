@@ -29,8 +29,8 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text) {
 
 }  // namespace
 
-mathForm2::mathForm2(QWidget* owner)
-    : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+mathForm2::mathForm2()
+    : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                          Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("mathForm2"));
     setWindowTitle(QStringLiteral("supply variable"));
@@ -76,6 +76,7 @@ mathForm2::mathForm2(QWidget* owner)
 
     // Key preview: the dialog sees every key before the control with the focus.
     for (QWidget* control : findChildren<QWidget*>()) control->installEventFilter(this);
+    create();
 }
 
 void mathForm2::CaretToEnd() {

@@ -15,7 +15,7 @@ namespace orvane_ui {
 class mathForm2 : public QWidget {
     Q_OBJECT
 public:
-    explicit mathForm2(QWidget* owner);
+    mathForm2();
 
     QLabel* Label1;       // the prompt
     QLineEdit* Text1;     // the value box

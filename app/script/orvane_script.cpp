@@ -2,7 +2,6 @@
 // and acts as their user, one JSON line of standard input per step, writing
 // one JSON line per step to standard output. Exit status 2 on bad input.
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <iostream>
 #include <string>
@@ -16,24 +15,16 @@ namespace {
 
 bool IsBlank(const std::string& line) { return line.find_first_not_of(" \t\r") == std::string::npos; }
 
-// The program starts as for a person: the main window shown and active.
-void WaitUntilActive(QWidget& window) {
-    QElapsedTimer waited;
-    waited.start();
-    while (!window.isActiveWindow() && waited.elapsed() < 5000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
-    }
-}
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     orvane_ui::mathForm1 window;
+    // The program starts as for a person: the main window shown and active.
     window.show();
     window.activateWindow();
-    WaitUntilActive(window);
+    orvane_script::WaitUntilActive(window);
     orvane_script::Settle();
 
     orvane_script::ScriptUser user(window);

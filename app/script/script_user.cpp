@@ -1,6 +1,7 @@
 #include "script_user.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -43,6 +44,14 @@ void Settle() {
     for (int round = 0; round < 3; ++round) {
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+}
+
+void WaitUntilActive(QWidget& window) {
+    QElapsedTimer waited;
+    waited.start();
+    while (QApplication::activeWindow() != &window && window.isVisible() && waited.elapsed() < 5000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
     }
 }
 
@@ -99,8 +108,7 @@ void ScriptUser::AnswerDialog() {
     orvane_ui::mathForm2* dialog = window_.ValueDialog();
     if (answering_ || dialog == nullptr || !dialog->isVisible()) return;
     answering_ = true;
-    // Let the dialog become the active window first, as it does for a person.
-    QCoreApplication::processEvents();
+    WaitUntilActive(*dialog);
     if (dialog->isVisible()) {
         if (nextAction_ < actions_.size()) {
             Act(actions_[nextAction_++]);

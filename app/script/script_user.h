@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QObject>
+#include <QWidget>
 #include <QString>
 #include <QStringList>
 #include <cstddef>
@@ -62,7 +63,11 @@ private:
     StepLog log_;
 };
 
-// Runs pending events until nothing changes any more.
+// Runs the events that are pending now, and those they post in turn.
 void Settle();
+
+// Lets the window become the active one, as it does for a person; gives up
+// after a few seconds on a platform that never activates it.
+void WaitUntilActive(QWidget& window);
 
 }  // namespace orvane_script

@@ -1,0 +1,273 @@
+// The main window and the value dialog in use: where keys and the caret go,
+// the limit of the expression box, Escape, and the wait for a value.
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QWindow>
+#include <QtTest>
+#include <functional>
+
+#include "engine/engine_state.h"
+#include "ui/main_window.h"
+#include "ui/text_box.h"
+#include "ui/value_dialog.h"
+
+using orvane_module::engine;
+using orvane_ui::mathForm1;
+using orvane_ui::mathForm2;
+
+class InteractionTest : public QObject {
+    Q_OBJECT
+
+private:
+    mathForm1* window = nullptr;
+
+    // Runs `duringWait` once the value dialog is up and active, inside the
+    // evaluation's wait, then clicks Evaluate and returns when it has run.
+    void EvaluateWhileDialog(const QString& expression, const std::function<void(mathForm2&)>& duringWait) {
+        window->Text1->setPlainText(expression);
+        bool ran = false;
+        QTimer::singleShot(0, window, [&] {
+            mathForm2* dialog = window->ValueDialog();
+            QVERIFY(dialog != nullptr && dialog->isVisible());
+            QTRY_COMPARE(QApplication::activeWindow(), dialog);
+            ran = true;
+            duringWait(*dialog);
+            // Whatever the test did, the evaluation must not hang here.
+            if (dialog->isVisible()) dialog->Command2->click();
+        });
+        window->Command1->click();
+        QVERIFY(ran);
+    }
+
+    QList<QPushButton*> Buttons() const {
+        return {window->Command1, window->Command2, window->Command3, window->Command4,
+                window->Command5, window->Command6, window->Command7, window->Command8};
+    }
+
+    static QString Repeated(QChar c, int count) { return QString(count, c); }
+
+private slots:
+    void init() {
+        engine = orvane_module::EngineState{};
+        window = new mathForm1;
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+    }
+
+    void cleanup() {
+        delete window;
+        window = nullptr;
+    }
+
+    void startsWithOneSpaceAndTheFocusInTheExpressionBox() {
+        QCOMPARE(window->Text1->RawText(), QStringLiteral(" "));
+        QCOMPARE(QApplication::focusWidget(), window->Text1);
+    }
+
+    void enterStartsANewLineAndEvaluatesNothing() {
+        window->Text1->setPlainText(QStringLiteral("2 + 3"));
+        window->Text1->moveCursor(QTextCursor::End);
+        QTest::keyClick(window->Text1, Qt::Key_Return);
+        QTest::keyClicks(window->Text1, QStringLiteral("* 4"));
+        QCOMPARE(window->Text1->RawText(), QStringLiteral("2 + 3\n* 4"));
+        QCOMPARE(window->Label3->text(), QString());
+        window->Command1->click();
+        QCOMPARE(window->Label3->text(), QStringLiteral("\n        14"));  // the line break counts as a space
+    }
+
+    // Where the caret is left shows in what the next keys do.
+    void caretAfterEachOutcome() {
+        window->Command7->click();  // Example
+        window->Command1->click();
+        QCOMPARE(QApplication::focusWidget(), window->Text1);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("+1"));
+        QVERIFY(window->Text1->RawText().endsWith(QStringLiteral("^ 23)+1")));
+
+        window->Text1->setPlainText(QStringLiteral("   "));
+        window->Command1->click();  // empty input: the prompt, all of it selected
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
+        QCOMPARE(window->Text1->RawText(), QStringLiteral("7"));
+
+        window->Text1->setPlainText(QStringLiteral("(5 # 5)"));
+        window->Command1->click();  // invalid character: pointed out in Text2
+        QCOMPARE(QApplication::focusWidget(), window->Text2);
+        QCOMPARE(window->Text2->textCursor().selectedText(), QStringLiteral("#"));
+        QTest::keyClicks(window->Text2, QStringLiteral("9"));
+        QCOMPARE(window->Text2->RawText(), QStringLiteral("( 5 # 5 )"));  // read-only
+
+        window->Command2->click();  // Clear
+        QCOMPARE(QApplication::focusWidget(), window->Text1);
+        QCOMPARE(window->Text1->RawText(), QString());
+    }
+
+    void pasteIsCutAtTheLimit_data() {
+        QTest::addColumn<int>("before");   // characters in the box
+        QTest::addColumn<bool>("selectAll");
+        QTest::addColumn<int>("pasted");
+        QTest::addColumn<int>("after");
+        QTest::newRow("long paste into an empty box") << 0 << false << 1500 << 1000;
+        QTest::newRow("paste that fits in part") << 400 << false << 700 << 1000;
+        QTest::newRow("paste that fits") << 400 << false << 600 << 1000;
+        QTest::newRow("paste in place of everything") << 1000 << true << 10 << 10;
+        QTest::newRow("full box") << 1000 << false << 5 << 1000;
+    }
+
+    void pasteIsCutAtTheLimit() {
+        QFETCH(int, before);
+        QFETCH(bool, selectAll);
+        QFETCH(int, pasted);
+        QFETCH(int, after);
+        window->Text1->setPlainText(Repeated('a', before));
+        window->Text1->moveCursor(QTextCursor::End);
+        if (selectAll) window->Text1->selectAll();
+        QApplication::clipboard()->setText(Repeated('b', pasted));
+        QTest::keySequence(window->Text1, QKeySequence::Paste);
+        const QString expected = (selectAll ? QString() : Repeated('a', before)) + Repeated('b', after - (selectAll ? 0 : before));
+        QCOMPARE(window->Text1->RawText(), expected);
+    }
+
+    void pastedLineBreaksCountOnce() {
+        window->Text1->setPlainText(Repeated('a', 996));
+        window->Text1->moveCursor(QTextCursor::End);
+        QApplication::clipboard()->setText(QStringLiteral("1\r\n2\r3\n4"));
+        QTest::keySequence(window->Text1, QKeySequence::Paste);
+        QCOMPARE(window->Text1->RawText(), Repeated('a', 996) + QStringLiteral("1\n2\n"));
+    }
+
+    void typingStopsAtTheLimit() {
+        window->Text1->setPlainText(Repeated('a', 998));
+        window->Text1->moveCursor(QTextCursor::End);
+        QTest::keyClicks(window->Text1, QStringLiteral("xyz"));
+        QTest::keyClick(window->Text1, Qt::Key_Return);
+        QCOMPARE(window->Text1->RawText(), Repeated('a', 998) + QStringLiteral("xy"));
+        QTest::keyClick(window->Text1, Qt::Key_Backspace);
+        QTest::keyClick(window->Text1, Qt::Key_Return);
+        QCOMPARE(window->Text1->RawText(), Repeated('a', 998) + QStringLiteral("x\n"));
+        window->Text1->selectAll();
+        QTest::keyClicks(window->Text1, QStringLiteral("5"));
+        QCOMPARE(window->Text1->RawText(), QStringLiteral("5"));
+    }
+
+    void noBreakSpaceReachesTheEngineAsTyped() {
+        window->Text1->setPlainText(QString());
+        window->Text1->InsertTyped(QStringLiteral("1\u00a0+ 2"));
+        QCOMPARE(window->Text1Text(), std::string("1\xc2\xa0+ 2"));
+    }
+
+    void escapeEndsTheProgramFromEveryControl_data() {
+        QTest::addColumn<QString>("control");
+        for (const char* name : {"Text1", "Text2", "Command1", "Command2", "Command3", "Command8"}) {
+            QTest::newRow(name) << QString::fromLatin1(name);
+        }
+    }
+
+    void escapeEndsTheProgramFromEveryControl() {
+        QFETCH(QString, control);
+        auto* target = window->findChild<QWidget*>(control);
+        QVERIFY(target != nullptr);
+        target->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(target, Qt::Key_Escape);
+        QVERIFY(window->Ended());
+        QVERIFY(!window->isVisible());
+    }
+
+    void onlyExitIsLiveWhileTheDialogWaits() {
+        QList<bool> enabledDuringWait;
+        EvaluateWhileDialog(QStringLiteral("<x> + 1"), [&](mathForm2& dialog) {
+            for (QPushButton* button : Buttons()) enabledDuringWait << button->isEnabled();
+            window->Command1->click();  // refused: the evaluation goes on waiting
+            QVERIFY(dialog.isVisible());
+            QCOMPARE(QApplication::focusWidget(), dialog.Text1);
+            QTest::keyClicks(dialog.Text1, QStringLiteral("3"));
+            QTest::keyClick(dialog.Text1, Qt::Key_Return);
+        });
+        QCOMPARE(enabledDuringWait, QList<bool>({false, false, true, false, false, false, false, false}));
+        for (QPushButton* button : Buttons()) QVERIFY2(button->isEnabled(), qPrintable(button->text()));
+        QCOMPARE(window->Label3->text(), QStringLiteral("\n        4"));
+        QVERIFY(!engine.evaluationRunning);
+    }
+
+    void buttonsComeBackAfterAMissingValue() {
+        EvaluateWhileDialog(QStringLiteral("<x> + 1"), [](mathForm2& dialog) { dialog.Command2->click(); });
+        QCOMPARE(window->Label3->text(), QStringLiteral("\n        Missing variable value"));
+        for (QPushButton* button : Buttons()) QVERIFY2(button->isEnabled(), qPrintable(button->text()));
+    }
+
+    void endingDuringTheWait_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Exit") << "Exit";
+        QTest::newRow("Escape") << "Escape";
+        QTest::newRow("close control") << "close";
+    }
+
+    // The waiting evaluation returns without a second question and without
+    // touching either window.
+    void endingDuringTheWait() {
+        QFETCH(QString, how);
+        EvaluateWhileDialog(QStringLiteral("<x> + <y>"), [&](mathForm2&) {
+            if (how == QLatin1String("Exit")) {
+                window->Command3->click();
+            } else if (how == QLatin1String("Escape")) {
+                QTest::keyClick(window->Text1, Qt::Key_Escape);
+            } else {
+                window->windowHandle()->close();
+            }
+        });
+        mathForm2* dialog = window->ValueDialog();
+        QVERIFY(window->Ended());
+        QVERIFY(!window->isVisible());
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(dialog->Label1->text(), QStringLiteral("enter a value for <X>"));
+        QCOMPARE(window->Label3->text(), QString());
+        QVERIFY(!engine.evaluationRunning);
+    }
+
+    void dialogActivationClearsTheError() {
+        EvaluateWhileDialog(QStringLiteral("<x> * 2"), [&](mathForm2& dialog) {
+            dialog.Text1->setText(QStringLiteral("1,5"));
+            dialog.Command1->click();
+            QCOMPARE(dialog.Label2->text(), QStringLiteral("Please enter a numeric value"));
+            QVERIFY(dialog.isVisible());
+            window->activateWindow();
+            QTRY_COMPARE(QApplication::activeWindow(), window);
+            QCOMPARE(dialog.Label2->text(), QStringLiteral("Please enter a numeric value"));
+            dialog.activateWindow();
+            QTRY_COMPARE(QApplication::activeWindow(), &dialog);
+            QCOMPARE(dialog.Label2->text(), QString());
+            QCOMPARE(QApplication::focusWidget(), dialog.Text1);
+            dialog.Text1->setText(QStringLiteral("  2.5 "));
+            dialog.Command1->click();
+        });
+        QCOMPARE(window->ValueDialog()->Text1->text(), QStringLiteral("2.5"));  // shown trimmed
+        QCOMPARE(window->Label3->text(), QStringLiteral("\n        5"));
+    }
+
+    void escapeOnTheOkButtonAnswersNone() {
+        EvaluateWhileDialog(QStringLiteral("<x> * 2"), [](mathForm2& dialog) {
+            dialog.Text1->setText(QStringLiteral("4"));
+            dialog.Command1->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(dialog.Command1, Qt::Key_Escape);
+            QVERIFY(!dialog.isVisible());
+            QCOMPARE(engine.dialogReply, std::string("none"));
+        });
+        QCOMPARE(window->Label3->text(), QStringLiteral("\n        Missing variable value"));
+    }
+
+    void enterOnTheOkButtonDoesNothing() {
+        EvaluateWhileDialog(QStringLiteral("<x> * 2"), [](mathForm2& dialog) {
+            dialog.Text1->setText(QStringLiteral("4"));
+            dialog.Command1->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(dialog.Command1, Qt::Key_Return);
+            QVERIFY(dialog.isVisible());
+            QTest::keyClick(dialog.Command1, Qt::Key_Space);  // a button is pressed with the space bar
+            QVERIFY(!dialog.isVisible());
+        });
+        QCOMPARE(window->Label3->text(), QStringLiteral("\n        8"));
+    }
+};
+
+QTEST_MAIN(InteractionTest)
+#include "interaction_test.moc"

@@ -1,0 +1,214 @@
+// The two windows as laid out: places and sizes in device-independent
+// pixels, faces found, colours shown, accessible names, tab order, and where
+// the windows open.
+#include <QAccessible>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include "ui/main_window.h"
+#include "ui/placement.h"
+#include "ui/text_box.h"
+#include "ui/value_dialog.h"
+
+using orvane_ui::mathForm1;
+using orvane_ui::mathForm2;
+
+namespace {
+
+// The face expected for each kind: the designed one where installed, else
+// the stand-in from Debian's font packages.
+QString ExpectedFamily(const QString& kind) {
+    const QStringList installed = QFontDatabase::families();
+    const auto pick = [&](const char* designed, const char* standIn) {
+        return installed.contains(QLatin1String(designed)) ? QString::fromLatin1(designed)
+                                                           : QString::fromLatin1(standIn);
+    };
+    if (kind == QLatin1String("sans")) return pick("Arial", "Liberation Sans");
+    if (kind == QLatin1String("mono")) return pick("Lucida Console", "DejaVu Sans Mono");
+    return pick("Lucida Sans Unicode", "DejaVu Sans");
+}
+
+QColor PixelAt(QWidget* widget, QPoint point) { return widget->grab().toImage().pixelColor(point); }
+
+}  // namespace
+
+class LayoutTest : public QObject {
+    Q_OBJECT
+
+private:
+    mathForm1* window = nullptr;
+    mathForm2* dialog = nullptr;
+
+    QWidget* Control(const QString& form, const QString& name) {
+        QWidget* owner = form == QLatin1String("mathForm1") ? static_cast<QWidget*>(window) : dialog;
+        return owner->findChild<QWidget*>(name);
+    }
+
+    QStringList TabCycle(QWidget* start, int steps) {
+        start->setFocus(Qt::TabFocusReason);
+        QStringList names{QApplication::focusWidget()->objectName()};
+        for (int i = 0; i < steps; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            names << QApplication::focusWidget()->objectName();
+        }
+        return names;
+    }
+
+private slots:
+    void initTestCase() {
+        window = new mathForm1;
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        window->SetDialogPrompt("enter a value for <X>");  // the dialog comes with its first question
+        dialog = window->ValueDialog();
+        QVERIFY(dialog != nullptr);
+    }
+
+    void cleanupTestCase() { delete window; }
+
+    void windows() {
+        QCOMPARE(window->windowTitle(), QStringLiteral("Orvane"));
+        QCOMPARE(window->size(), QSize(592, 381));
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("supply variable"));
+        QCOMPARE(dialog->size(), QSize(527, 172));
+        for (QWidget* w : {static_cast<QWidget*>(window), static_cast<QWidget*>(dialog)}) {
+            QCOMPARE(w->minimumSize(), w->maximumSize());
+            QVERIFY(!(w->windowFlags() & Qt::WindowMinimizeButtonHint));
+            QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));
+            QVERIFY(w->windowFlags() & Qt::WindowCloseButtonHint);
+        }
+    }
+
+    void controls_data() {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QRect>("place");  // device-independent pixels
+        QTest::addColumn<QString>("face");
+        QTest::addColumn<double>("points");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<bool>("italic");
+        QTest::addColumn<QString>("accessibleName");
+        const QString f1 = QStringLiteral("mathForm1"), f2 = QStringLiteral("mathForm2");
+        const QString sans = QStringLiteral("sans"), mono = QStringLiteral("mono"), wide = QStringLiteral("wide");
+        QTest::newRow("mathForm1.Label1") << f1 << QRect(60, 20, 71, 15) << sans << 9.0 << true << false << "Expression";
+        QTest::newRow("mathForm1.Text1") << f1 << QRect(60, 47, 333, 73) << mono << 9.75 << false << false << "Expression";
+        QTest::newRow("mathForm1.Label4") << f1 << QRect(60, 147, 167, 15) << sans << 9.0 << true << false << "standardised  form";
+        QTest::newRow("mathForm1.Text2") << f1 << QRect(60, 173, 333, 73) << mono << 9.75 << false << false << "standardised  form";
+        QTest::newRow("mathForm1.Label2") << f1 << QRect(60, 280, 47, 15) << sans << 9.0 << true << false << "Result";
+        QTest::newRow("mathForm1.Label3") << f1 << QRect(60, 307, 253, 47) << wide << 9.75 << false << false << "Result";
+        QTest::newRow("mathForm1.Command1") << f1 << QRect(480, 47, 87, 40) << sans << 9.75 << true << false << "Evaluate";
+        QTest::newRow("mathForm1.Command2") << f1 << QRect(480, 96, 87, 33) << sans << 9.75 << true << false << "Clear";
+        QTest::newRow("mathForm1.Command4") << f1 << QRect(480, 147, 87, 33) << sans << 9.0 << false << true << "Vocabulary";
+        QTest::newRow("mathForm1.Command5") << f1 << QRect(480, 187, 87, 33) << sans << 9.0 << false << true << "Tokens";
+        QTest::newRow("mathForm1.Command6") << f1 << QRect(480, 227, 87, 33) << sans << 9.0 << false << true << "Trace";
+        QTest::newRow("mathForm1.Command7") << f1 << QRect(480, 267, 87, 33) << sans << 9.0 << false << true << "Example";
+        QTest::newRow("mathForm1.Command3") << f1 << QRect(480, 320, 87, 33) << sans << 9.75 << true << false << "Exit";
+        QTest::newRow("mathForm1.Command8") << f1 << QRect(333, 320, 59, 33) << sans << 9.0 << false << true << "Copy";
+        QTest::newRow("mathForm2.Label1") << f2 << QRect(60, 20, 300, 15) << sans << 9.75 << false << false << "enter a value for <X>";
+        QTest::newRow("mathForm2.Text1") << f2 << QRect(60, 47, 200, 27) << wide << 11.25 << false << false << "enter a value for <X>";
+        QTest::newRow("mathForm2.Label2") << f2 << QRect(60, 120, 300, 27) << sans << 9.0 << true << false << "error message";
+        QTest::newRow("mathForm2.Command1") << f2 << QRect(400, 47, 87, 33) << sans << 9.75 << true << false << "OK";
+        QTest::newRow("mathForm2.Command2") << f2 << QRect(400, 113, 87, 33) << sans << 9.75 << true << false << "Exit";
+    }
+
+    void controls() {
+        QFETCH(QString, form);
+        QFETCH(QRect, place);
+        QFETCH(QString, face);
+        QFETCH(double, points);
+        QFETCH(bool, bold);
+        QFETCH(bool, italic);
+        QFETCH(QString, accessibleName);
+        const QString name = QString::fromLatin1(QTest::currentDataTag()).section('.', 1);
+        QWidget* control = Control(form, name);
+        QVERIFY(control != nullptr);
+        QCOMPARE(control->geometry(), place);
+
+        const QFontInfo used(control->font());
+        QCOMPARE(used.family(), ExpectedFamily(face));
+        QCOMPARE(used.fixedPitch(), face == QLatin1String("mono"));
+        QCOMPARE(control->font().pointSizeF(), points);
+        QCOMPARE(used.bold(), bold);
+        QCOMPARE(used.italic(), italic);
+
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+        QVERIFY(accessible != nullptr);
+        QCOMPARE(accessible->text(QAccessible::Name), accessibleName);
+    }
+
+    void coloursAreShown() {
+        const QColor yellow(255, 255, 192), grey(224, 224, 224);
+        QCOMPARE(PixelAt(window->Command1, {6, 5}), yellow);
+        for (QPushButton* button : {window->Command2, window->Command3, window->Command4, window->Command5,
+                                    window->Command6, window->Command7, window->Command8, dialog->Command1,
+                                    dialog->Command2}) {
+            QCOMPARE(PixelAt(button, {6, 5}), grey);
+        }
+        QCOMPARE(PixelAt(window->Text2->viewport(), {4, 4}), grey);
+        QCOMPARE(PixelAt(window->Label3, {window->Label3->width() - 3, window->Label3->height() - 3}),
+                 QColor(255, 192, 192));
+        QCOMPARE(dialog->Label2->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    }
+
+    void tabOrder() {
+        QCOMPARE(TabCycle(window->Text1, 10),
+                 QStringList({"Text1", "Command1", "Command2", "Command4", "Command5", "Command6", "Command7",
+                              "Command3", "Text2", "Command8", "Text1"}));
+        QCOMPARE(window->Text1->RawText(), QStringLiteral(" "));  // Tab moved on, it typed nothing
+    }
+
+    void dialogTabOrder() {
+        window->ShowDialog();
+        QTRY_COMPARE(QApplication::activeWindow(), dialog);
+        QCOMPARE(TabCycle(dialog->Text1, 3), QStringList({"Text1", "Command1", "Command2", "Text1"}));
+        dialog->hide();
+    }
+
+    void dialogCentredOnMainWindow() {
+        window->ShowDialog();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        const QPoint offset = dialog->frameGeometry().center() - window->frameGeometry().center();
+        QVERIFY2(offset.manhattanLength() <= 1, qPrintable(QStringLiteral("off centre by %1, %2").arg(offset.x()).arg(offset.y())));
+        dialog->hide();
+    }
+
+    void mainWindowInsideScreen() {
+        const QRect available = window->screen()->availableGeometry();
+        QVERIFY(available.contains(window->frameGeometry()));
+    }
+
+    void keepInside_data() {
+        QTest::addColumn<QMargins>("frame");
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QPoint>("placed");
+        const QMargins none;
+        QTest::newRow("room enough") << none << QRect(0, 0, 1920, 1080) << QPoint(603, 158);
+        QTest::newRow("too narrow") << none << QRect(0, 0, 800, 600) << QPoint(208, 158);
+        QTest::newRow("too low") << none << QRect(0, 0, 1280, 480) << QPoint(603, 99);
+        QTest::newRow("with frame") << QMargins(4, 24, 4, 4) << QRect(0, 0, 800, 600) << QPoint(204, 158);
+        QTest::newRow("panel at the top") << QMargins(4, 24, 4, 4) << QRect(0, 200, 1920, 880) << QPoint(603, 224);
+        QTest::newRow("screen smaller than window") << none << QRect(0, 0, 500, 300) << QPoint(0, 0);
+        QTest::newRow("second screen") << none << QRect(1920, 0, 1280, 1024) << QPoint(1920, 158);
+    }
+
+    void keepInside() {
+        QFETCH(QMargins, frame);
+        QFETCH(QRect, available);
+        QFETCH(QPoint, placed);
+        const QRect client(603, 158, 592, 381);
+        QCOMPARE(orvane_ui::KeepInside(client, frame, available), QRect(placed, client.size()));
+    }
+
+    void centredOn() {
+        QCOMPARE(orvane_ui::CentredOn(QRect(100, 100, 600, 400), QSize(200, 100), QMargins()),
+                 QRect(300, 250, 200, 100));
+        QCOMPARE(orvane_ui::CentredOn(QRect(100, 100, 600, 400), QSize(200, 100), QMargins(2, 20, 2, 2)),
+                 QRect(300, 259, 200, 100));
+    }
+};
+
+QTEST_MAIN(LayoutTest)
+#include "layout_test.moc"

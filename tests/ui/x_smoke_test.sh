@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# The program on a real X server (Xvfb, the xcb platform), driven as a person
+# would: type an expression, press Evaluate, check the result through Copy
+# and the clipboard, end with Escape; then end it with Exit while the value
+# dialog waits. Both runs must end with exit status 0.
+set -euo pipefail
+program=$1
+
+for tool in Xvfb xdotool xclip; do
+  command -v "$tool" >/dev/null || { echo "$tool is missing: run scripts/install-deps" >&2; exit 1; }
+done
+
+work=$(mktemp -d)
+xvfb_pid=
+app_pid=
+finish() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap finish EXIT
+
+# A display number of Xvfb's own choosing.
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "Xvfb did not start:" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+export DISPLAY=":$(head -n1 "$work/display")"
+export QT_QPA_PLATFORM=xcb
+unset WAYLAND_DISPLAY
+
+fail() { echo "x smoke test: $*" >&2; exit 1; }
+
+# Client coordinates of a control's centre, from its place in twips.
+centre() { echo $(( ($1 + $3 / 2) / 15 )) $(( ($2 + $4 / 2) / 15 )); }
+click_at() {  # window x y
+  xdotool mousemove --window "$1" "$2" "$3" click 1
+}
+
+start_program() {
+  "$program" >"$work/app.log" 2>&1 &
+  app_pid=$!
+  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Orvane$' | head -n1) ||
+    fail "no window \"Orvane\" appeared"
+  xdotool windowfocus --sync "$window"
+}
+
+# Waits for the program to end and checks its exit status.
+expect_exit_0() {
+  local status=0
+  for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$app_pid" 2>/dev/null && fail "the program did not end ($1)"
+  wait "$app_pid" || status=$?
+  app_pid=
+  [ "$status" -eq 0 ] || fail "exit status $status after $1"
+}
+
+# 1. Evaluate, Copy, Escape.
+start_program
+xdotool type --delay 20 "2 * (3 + 4.5)"
+click_at "$window" $(centre 7200 700 1300 600)    # Evaluate
+click_at "$window" $(centre 5000 4800 880 495)    # Copy
+sleep 0.5
+copied=$(xclip -o -selection clipboard 2>/dev/null || true)
+[ "$copied" = "15" ] || fail "clipboard holds \"$copied\", expected \"15\""
+xdotool key Escape
+expect_exit_0 "Escape"
+
+# 2. Exit while the value dialog waits for a value.
+start_program
+xdotool type --delay 20 "<x> + 1"
+click_at "$window" $(centre 7200 700 1300 600)    # Evaluate
+timeout 20 xdotool search --sync --onlyvisible --name '^supply variable$' >/dev/null ||
+  fail "no value dialog appeared"
+click_at "$window" $(centre 7200 4800 1300 495)   # Exit
+expect_exit_0 "Exit during the wait"
+echo "x smoke test passed"
