@@ -9,7 +9,7 @@
 
 #include "engine/driver.h"
 #include "engine/reports.h"
-#include "ui/coloured_button.h"
+#include "ui/controls.h"
 #include "ui/fonts.h"
 #include "ui/placement.h"
 #include "ui/text_box.h"
@@ -26,31 +26,12 @@ namespace {
 const QString sampleExpression =
     QStringLiteral("int(57 ^   2.09)  MoD 3 - sin(0.1736 + pi / 3) + 1 / (1 - 1 /  1.067 ^ 23)");
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QString& accessibleName) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setAccessibleName(accessibleName);
-    return label;
-}
-
 TextBox* MakeTextBox(QWidget* parent, const char* name, const QString& accessibleName) {
     auto* box = new TextBox(parent);
     box->setObjectName(QString::fromLatin1(name));
     box->setFont(FaceFont(Face::Mono, 9.75));
     box->setAccessibleName(accessibleName);
     return box;
-}
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, const QFont& font,
-                        const QColor& background) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setFont(font);
-    button->setAccessibleName(caption);
-    ColourButton(button, background);
-    return button;
 }
 
 }  // namespace
@@ -79,37 +60,30 @@ void mathForm1::BuildControls() {
     const QFont bigBold = FaceFont(Face::Sans, 9.75, FontStyle::Bold);
     const QColor grey(224, 224, 224);
 
-    Label1 = MakeLabel(this, "Label1", QStringLiteral("Expression"), QStringLiteral("Expression"));
+    Label1 = MakeLabel(this, "Label1", QStringLiteral("Expression"), bold);
     PlaceControl(Label1, 900, 300, 1065, 220);
-    Label1->setFont(bold);
 
     Text1 = MakeTextBox(this, "Text1", QStringLiteral("Expression"));
     PlaceControl(Text1, 900, 700, 5000, 1100);
 
-    Label4 = MakeLabel(this, "Label4", QStringLiteral("standardised  form"), QStringLiteral("standardised  form"));
+    Label4 = MakeLabel(this, "Label4", QStringLiteral("standardised  form"), bold);
     PlaceControl(Label4, 900, 2200, 2500, 220);
-    Label4->setFont(bold);
 
     Text2 = MakeTextBox(this, "Text2", QStringLiteral("standardised  form"));
     PlaceControl(Text2, 900, 2600, 5000, 1100);
     Text2->setReadOnly(true);
     Text2->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    QPalette greyBase = Text2->palette();
-    greyBase.setColor(QPalette::Base, grey);
-    Text2->setPalette(greyBase);
+    SetColour(Text2, QPalette::Base, grey);
 
-    Label2 = MakeLabel(this, "Label2", QStringLiteral("Result"), QStringLiteral("Result"));
+    Label2 = MakeLabel(this, "Label2", QStringLiteral("Result"), bold);
     PlaceControl(Label2, 900, 4200, 700, 220);
-    Label2->setFont(bold);
 
-    Label3 = MakeLabel(this, "Label3", QString(), QStringLiteral("Result"));
+    Label3 = MakeLabel(this, "Label3", QString(), FaceFont(Face::WideSans, 9.75));
     PlaceControl(Label3, 900, 4600, 3800, 700);
-    Label3->setFont(FaceFont(Face::WideSans, 9.75));
+    Label3->setAccessibleName(QStringLiteral("Result"));
     Label3->setWordWrap(true);
     Label3->setAutoFillBackground(true);
-    QPalette pink = Label3->palette();
-    pink.setColor(QPalette::Window, QColor(255, 192, 192));
-    Label3->setPalette(pink);
+    SetColour(Label3, QPalette::Window, QColor(255, 192, 192));
 
     Command1 = MakeButton(this, "Command1", QStringLiteral("Evaluate"), bigBold, QColor(255, 255, 192));
     PlaceControl(Command1, 7200, 700, 1300, 600);

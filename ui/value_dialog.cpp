@@ -9,25 +9,13 @@
 #include "engine/engine_state.h"
 #include "engine/number_text.h"
 #include "engine/text_ops.h"
-#include "ui/coloured_button.h"
+#include "ui/controls.h"
 #include "ui/fonts.h"
 #include "ui/twips.h"
 
 namespace orvane_ui {
 
 using orvane_module::engine;
-
-namespace {
-
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return label;
-}
-
-}  // namespace
 
 mathForm2::mathForm2()
     : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
@@ -36,9 +24,8 @@ mathForm2::mathForm2()
     setWindowTitle(QStringLiteral("supply variable"));
     setFixedSize(Twips(7905), Twips(2580));
 
-    Label1 = MakeLabel(this, "Label1", QStringLiteral("enter value"));
+    Label1 = MakeLabel(this, "Label1", QStringLiteral("enter value"), FaceFont(Face::Sans, 9.75));
     PlaceControl(Label1, 900, 300, 4500, 220);
-    Label1->setFont(FaceFont(Face::Sans, 9.75));
 
     Text1 = new QLineEdit(QStringLiteral("-123.45"), this);
     Text1->setObjectName(QStringLiteral("Text1"));
@@ -48,26 +35,18 @@ mathForm2::mathForm2()
     Text1->setMaxLength(1000);
     Text1->setAccessibleName(Label1->text());
 
-    Label2 = MakeLabel(this, "Label2", QStringLiteral("error message"));
+    Label2 = MakeLabel(this, "Label2", QStringLiteral("error message"), FaceFont(Face::Sans, 9, FontStyle::Bold));
     PlaceControl(Label2, 900, 1800, 4500, 400);
-    Label2->setFont(FaceFont(Face::Sans, 9, FontStyle::Bold));
-    Label2->setWordWrap(true);
-    QPalette red = Label2->palette();
-    red.setColor(QPalette::WindowText, QColor(255, 0, 0));
-    Label2->setPalette(red);
     Label2->setAccessibleName(QStringLiteral("error message"));
+    Label2->setWordWrap(true);
+    SetColour(Label2, QPalette::WindowText, QColor(255, 0, 0));
 
-    Command1 = new QPushButton(QStringLiteral("OK"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
+    const QFont bold = FaceFont(Face::Sans, 9.75, FontStyle::Bold);
+    const QColor grey(224, 224, 224);
+    Command1 = MakeButton(this, "Command1", QStringLiteral("OK"), bold, grey);
     PlaceControl(Command1, 6000, 700, 1300, 495);
-    Command2 = new QPushButton(QStringLiteral("Exit"), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
+    Command2 = MakeButton(this, "Command2", QStringLiteral("Exit"), bold, grey);
     PlaceControl(Command2, 6000, 1700, 1300, 495);
-    for (QPushButton* button : {Command1, Command2}) {
-        button->setFont(FaceFont(Face::Sans, 9.75, FontStyle::Bold));
-        ColourButton(button, QColor(224, 224, 224));
-        button->setAccessibleName(button->text());
-    }
     connect(Command1, &QPushButton::clicked, this, [this] { Command1Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2Click(); });
 
