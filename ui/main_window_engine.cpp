@@ -89,7 +89,9 @@ bool mathForm1::WaitWhileDialogVisible() {
     // the program as Exit does.
     if (!ended_ && dialog_->isVisible()) close();
     EnableCommands(true);
-    return !ended_;
+    if (ended_) return false;
+    activateWindow();  // back from the dialog, as after any answer
+    return true;
 }
 
 void mathForm1::ShowReportBox(const std::string& text, const std::string& title) {

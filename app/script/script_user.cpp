@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <QWindow>
 
 #include "ui/main_window.h"
@@ -51,7 +52,9 @@ void WaitUntilActive(QWidget& window) {
     QElapsedTimer waited;
     waited.start();
     while (QApplication::activeWindow() != &window && window.isVisible() && waited.elapsed() < 5000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
+        QEventLoop pause;
+        QTimer::singleShot(10, &pause, &QEventLoop::quit);
+        pause.exec();
     }
 }
 
