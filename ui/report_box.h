@@ -1,14 +1,31 @@
-// The modal message box of the three reports.
+// The modal box of the three reports: the report text with its title and one
+// OK button. The text is monospaced and never wrapped, so that its columns
+// line up, and it scrolls where it is larger than the screen allows.
 #pragma once
 
+#include <QDialog>
+#include <QString>
 #include <string>
 
-class QWidget;
+class QPlainTextEdit;
+class QPushButton;
 
 namespace orvane_ui {
 
-// Shows the report with its title and one OK button, in a monospaced face so
-// that its columns line up; returns when the box is closed, however closed.
+class ReportBox : public QDialog {
+    Q_OBJECT
+public:
+    ReportBox(QWidget* owner, const QString& title, const QString& text);
+
+    QString Text() const;
+    QPushButton* OkButton() const { return ok_; }
+
+private:
+    QPlainTextEdit* view_;
+    QPushButton* ok_;
+};
+
+// Shows the report and returns when its box is closed, however closed.
 void ShowReportBox(QWidget* owner, const std::string& text, const std::string& title);
 
 }  // namespace orvane_ui

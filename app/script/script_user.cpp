@@ -5,13 +5,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QWindow>
 
 #include "ui/main_window.h"
+#include "ui/report_box.h"
 #include "ui/text_box.h"
 #include "ui/value_dialog.h"
 
@@ -95,11 +95,11 @@ void ScriptUser::DoPress(Press press) {
 
 bool ScriptUser::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::Show) return false;
-    if (auto* box = qobject_cast<QMessageBox*>(watched)) {
-        log_.boxes.push_back({box->windowTitle(), box->text()});
-        QPointer<QMessageBox> shown(box);
+    if (auto* box = qobject_cast<orvane_ui::ReportBox*>(watched)) {
+        log_.boxes.push_back({box->windowTitle(), box->Text()});
+        QPointer<orvane_ui::ReportBox> shown(box);
         QMetaObject::invokeMethod(
-            box, [shown] { if (shown) shown->button(QMessageBox::Ok)->click(); }, Qt::QueuedConnection);
+            box, [shown] { if (shown) shown->OkButton()->click(); }, Qt::QueuedConnection);
     } else if (orvane_ui::mathForm2* dialog = window_.ValueDialog(); dialog != nullptr && watched == dialog) {
         log_.questions.push_back({dialog->Label1->text(), dialog->Text1->text(), {}});
         QMetaObject::invokeMethod(this, [this] { AnswerDialog(); }, Qt::QueuedConnection);
