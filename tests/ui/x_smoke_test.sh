@@ -61,8 +61,12 @@ start_program
 xdotool type --delay 20 "2 * (3 + 4.5)"
 click_at "$window" $(centre 7200 700 1300 600)    # Evaluate
 click_at "$window" $(centre 5000 4800 880 495)    # Copy
-sleep 0.5
-copied=$(xclip -o -selection clipboard 2>/dev/null || true)
+copied=
+for _ in $(seq 50); do
+  copied=$(xclip -o -selection clipboard 2>/dev/null || true)
+  [ -n "$copied" ] && break
+  sleep 0.1
+done
 [ "$copied" = "15" ] || fail "clipboard holds \"$copied\", expected \"15\""
 xdotool key Escape
 expect_exit_0 "Escape"
