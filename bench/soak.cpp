@@ -1,7 +1,7 @@
 // One process through 10,000 evaluations: resident memory after 1,000 and
 // after 10,000 must stay flat (within 5 %).
 //
-//   soak RUNNER [EVALUATIONS]
+//   soak RUNNER [EVALUATIONS [MIX.jsonl]]
 //
 // Drives the real windows through the script runner, one step at a time,
 // and reads the runner's VmRSS between steps.
@@ -54,7 +54,15 @@ int main(int argc, char** argv) {
     QProcess runner;
     runner.start(argv[1], {});
     if (!runner.waitForStarted()) return 1;
-    const QList<QJsonObject> mix = Mix();
+    QList<QJsonObject> mix = Mix();
+    if (argc > 3) {  // another mix of steps, one JSON object per line
+        QFile file(argv[3]);
+        if (!file.open(QIODevice::ReadOnly)) return 2;
+        mix.clear();
+        for (const QByteArray& line : file.readAll().split('\n')) {
+            if (!line.trimmed().isEmpty()) mix.append(QJsonDocument::fromJson(line).object());
+        }
+    }
     double at1000 = 0;
     for (int i = 1; i <= evaluations; ++i) {
         runner.write(QJsonDocument(mix[i % mix.size()]).toJson(QJsonDocument::Compact) + "\n");
