@@ -35,6 +35,14 @@ TextBox::TextBox(QWidget* parent) : QPlainTextEdit(parent) {
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setTabChangesFocus(true);
     setFocusPolicy(Qt::StrongFocus);
+    // The undo history would otherwise grow with every paste for the life of
+    // the process; past its bound it starts again from the current text.
+    connect(document(), &QTextDocument::undoCommandAdded, this, [this] {
+        if (document()->availableUndoSteps() > maxUndoSteps) {
+            QMetaObject::invokeMethod(
+                this, [this] { document()->clearUndoRedoStacks(QTextDocument::UndoStack); }, Qt::QueuedConnection);
+        }
+    });
 }
 
 QString TextBox::RawText() const {

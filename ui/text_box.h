@@ -12,6 +12,7 @@ class TextBox : public QPlainTextEdit {
     Q_OBJECT
 public:
     static constexpr int maxTyped = 1000;
+    static constexpr int maxUndoSteps = 100;
 
     explicit TextBox(QWidget* parent);
 

@@ -151,6 +151,22 @@ private slots:
         QCOMPARE(window->Text1->RawText(), QStringLiteral("5"));
     }
 
+    // Pastes for the life of the process must not grow the undo history
+    // without end; the latest edits can still be undone.
+    void undoHistoryIsBounded() {
+        for (int i = 0; i < 3 * orvane_ui::TextBox::maxUndoSteps; ++i) {
+            window->Text1->selectAll();
+            window->Text1->InsertTyped(QString::number(i) + QStringLiteral(" + 1"));
+            QCoreApplication::processEvents();
+        }
+        QVERIFY(window->Text1->document()->availableUndoSteps() <= orvane_ui::TextBox::maxUndoSteps + 1);
+        const QString last = window->Text1->RawText();
+        window->Text1->selectAll();
+        window->Text1->InsertTyped(QStringLiteral("2 * 3"));
+        window->Text1->undo();
+        QCOMPARE(window->Text1->RawText(), last);
+    }
+
     void noBreakSpaceReachesTheEngineAsTyped() {
         window->Text1->setPlainText(QString());
         window->Text1->InsertTyped(QStringLiteral("1\u00a0+ 2"));
