@@ -1,6 +1,7 @@
 #include "ui/controls.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 
 namespace orvane_ui {
@@ -14,25 +15,54 @@ QLabel* MakeLabel(QWidget* window, const char* name, const QString& caption, con
     return label;
 }
 
-// A style sheet, because the platform's own button style may paint over the
-// palette's button colour. No button is a default button: Enter is handled
-// by the windows themselves.
+namespace {
+
+// Painted by itself in its background colour: the same flat look under
+// every platform style, and far cheaper to start than a style sheet.
+class ColouredButton : public QPushButton {
+public:
+    ColouredButton(const QString& caption, const QColor& background, QWidget* parent)
+        : QPushButton(caption, parent), background_(background) {
+        setAttribute(Qt::WA_Hover);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        QColor fill = background_;
+        if (isDown()) {
+            fill = fill.darker(115);
+        } else if (isEnabled() && underMouse()) {
+            fill = fill.lighter(104);
+        }
+        const QRect frame = rect().adjusted(0, 0, -1, -1);
+        painter.fillRect(rect(), fill);
+        painter.setPen(isEnabled() ? QColor(0x6e, 0x6e, 0x6e) : QColor(0xa8, 0xa8, 0xa8));
+        painter.drawRect(frame);
+        if (hasFocus()) {
+            painter.setPen(QColor(0x20, 0x20, 0x20));
+            painter.drawRect(frame.adjusted(1, 1, -1, -1));
+        }
+        painter.setPen(isEnabled() ? QColor(Qt::black) : QColor(0x8c, 0x8c, 0x8c));
+        painter.setFont(font());
+        painter.drawText(rect(), Qt::AlignCenter | Qt::TextShowMnemonic, text());
+    }
+
+private:
+    QColor background_;
+};
+
+}  // namespace
+
+// No button is a default button: Enter is handled by the windows themselves.
 QPushButton* MakeButton(QWidget* window, const char* name, const QString& caption, const QFont& font,
                         const QColor& background) {
-    auto* button = new QPushButton(caption, window);
+    auto* button = new ColouredButton(caption, background, window);
     button->setObjectName(QString::fromLatin1(name));
     button->setFont(font);
     button->setAccessibleName(caption);
     button->setAutoDefault(false);
     button->setDefault(false);
-    button->setStyleSheet(
-        QStringLiteral("QPushButton { background-color: %1; color: black; border: 1px solid #6e6e6e;"
-                       " border-radius: 2px; padding: 2px; }"
-                       "QPushButton:hover { background-color: %2; }"
-                       "QPushButton:pressed { background-color: %3; }"
-                       "QPushButton:focus { border: 2px solid #202020; }"
-                       "QPushButton:disabled { color: #8c8c8c; border-color: #a8a8a8; }")
-            .arg(background.name(), background.lighter(104).name(), background.darker(115).name()));
     return button;
 }
 

@@ -23,7 +23,7 @@ QFont::StyleHint Hint(Face face) { return face == Face::Mono ? QFont::TypeWriter
 }  // namespace
 
 QString FaceFamily(Face face) {
-    const QStringList installed = QFontDatabase::families();
+    static const QStringList installed = QFontDatabase::families();  // asked once: it lists every font
     for (const QString& family : Candidates(face)) {
         if (installed.contains(family, Qt::CaseInsensitive)) return family;
     }
