@@ -1,6 +1,5 @@
 #include "ui/fonts.h"
 
-#include <QFontDatabase>
 #include <QStringList>
 
 namespace orvane_ui {
@@ -22,18 +21,12 @@ QFont::StyleHint Hint(Face face) { return face == Face::Mono ? QFont::TypeWriter
 
 }  // namespace
 
-QString FaceFamily(Face face) {
-    static const QStringList installed = QFontDatabase::families();  // asked once: it lists every font
-    for (const QString& family : Candidates(face)) {
-        if (installed.contains(family, Qt::CaseInsensitive)) return family;
-    }
-    return {};
-}
-
+// The font matcher takes the first of the families that is installed. Asking
+// the font database for its list of families instead would load every
+// installed font, which costs more than starting the rest of the program.
 QFont FaceFont(Face face, double points, FontStyle style) {
     QFont font;
-    const QString family = FaceFamily(face);
-    if (!family.isEmpty()) font.setFamily(family);
+    font.setFamilies(Candidates(face));
     font.setStyleHint(Hint(face));
     if (face == Face::Mono) font.setFixedPitch(true);
     font.setPointSizeF(points);

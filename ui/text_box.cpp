@@ -35,14 +35,29 @@ TextBox::TextBox(QWidget* parent) : QPlainTextEdit(parent) {
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setTabChangesFocus(true);
     setFocusPolicy(Qt::StrongFocus);
-    // The undo history would otherwise grow with every paste for the life of
-    // the process; past its bound it starts again from the current text.
+    // The undo history would otherwise grow with every edit for the life of
+    // the process, and with it the document's store of every text ever
+    // inserted: past the bound both start again from the current text.
     connect(document(), &QTextDocument::undoCommandAdded, this, [this] {
         if (document()->availableUndoSteps() > maxUndoSteps) {
-            QMetaObject::invokeMethod(
-                this, [this] { document()->clearUndoRedoStacks(QTextDocument::UndoStack); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, [this] { DropUndoHistory(); }, Qt::QueuedConnection);
         }
     });
+}
+
+// Setting the text anew is the one way to empty the document's store; the
+// caret, the selection and the scroll position are put back.
+void TextBox::DropUndoHistory() {
+    const QTextCursor before = textCursor();
+    const int anchor = before.anchor();
+    const int position = before.position();
+    const int scrolled = verticalScrollBar()->value();
+    setPlainText(RawText());
+    QTextCursor after = textCursor();
+    after.setPosition(anchor);
+    after.setPosition(position, QTextCursor::KeepAnchor);
+    setTextCursor(after);
+    verticalScrollBar()->setValue(scrolled);
 }
 
 QString TextBox::RawText() const {

@@ -36,6 +36,7 @@ protected:
 
 private:
     int Room() const;
+    void DropUndoHistory();
 };
 
 }  // namespace orvane_ui

@@ -160,6 +160,7 @@ private slots:
             QCoreApplication::processEvents();
         }
         QVERIFY(window->Text1->document()->availableUndoSteps() <= orvane_ui::TextBox::maxUndoSteps + 1);
+        QCOMPARE(window->Text1->SelectionStart(), window->Text1->Length());  // the caret stayed
         const QString last = window->Text1->RawText();
         window->Text1->selectAll();
         window->Text1->InsertTyped(QStringLiteral("2 * 3"));
