@@ -1,11 +1,41 @@
 // Orvane: creates the main window and runs the event loop until it closes.
 #include <QApplication>
+#include <QEvent>
+#include <QIcon>
+#include <QTimer>
 
 #include "ui/main_window.h"
 
+namespace {
+
+// The program's icon, which the window system shows for its windows. It is
+// set once the main window has been painted: decoding it is then off the
+// way to the first picture.
+class IconAfterFirstPaint : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, [] {
+                QIcon icon;
+                for (const int size : {16, 32, 48, 64}) {
+                    icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
+                }
+                QApplication::setWindowIcon(icon);
+            });
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.orvane.Orvane"));
     orvane_ui::mathForm1 window;
+    IconAfterFirstPaint icon;
+    window.installEventFilter(&icon);
     window.show();
     return QApplication::exec();
 }
