@@ -21,7 +21,13 @@ void mathForm1::SetText1Text(const std::string& text) { Text1->setPlainText(Disp
 
 void mathForm1::SetText2Text(const std::string& text) { Text2->setPlainText(DisplayText(text)); }
 
-void mathForm1::SetLabel3Caption(const std::string& caption) { Label3->setText(DisplayText(caption)); }
+// A screen reader is told of every new result or message: the label's
+// description is what it shows, and changing it sends the event.
+void mathForm1::SetLabel3Caption(const std::string& caption) {
+    const QString text = DisplayText(caption);
+    Label3->setText(text);
+    Label3->setAccessibleDescription(text.trimmed());
+}
 
 void mathForm1::CaretToEnd() {
     activateWindow();
