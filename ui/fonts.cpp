@@ -1,5 +1,6 @@
 #include "ui/fonts.h"
 
+#include <QFontDatabase>
 #include <QStringList>
 
 namespace orvane_ui {
@@ -21,12 +22,21 @@ QFont::StyleHint Hint(Face face) { return face == Face::Mono ? QFont::TypeWriter
 
 }  // namespace
 
-// The font matcher takes the first of the families that is installed. Asking
-// the font database for its list of families instead would load every
-// installed font, which costs more than starting the rest of the program.
+QString FaceFamily(Face face) {
+    // Asked once. Listing the families costs little beyond what the first
+    // font of any program costs, far less than a family list on the font
+    // that would make the matcher search fallbacks for each missing face.
+    static const QStringList installed = QFontDatabase::families();
+    for (const QString& family : Candidates(face)) {
+        if (installed.contains(family, Qt::CaseInsensitive)) return family;
+    }
+    return {};
+}
+
 QFont FaceFont(Face face, double points, FontStyle style) {
     QFont font;
-    font.setFamilies(Candidates(face));
+    const QString family = FaceFamily(face);
+    if (!family.isEmpty()) font.setFamily(family);
     font.setStyleHint(Hint(face));
     if (face == Face::Mono) font.setFixedPitch(true);
     font.setPointSizeF(points);

@@ -15,6 +15,10 @@ enum class Face {
 
 enum class FontStyle { Regular, Bold, Italic };
 
+// The installed family used for the face; "" when none of its candidates is
+// installed and only the toolkit's style hint is left.
+QString FaceFamily(Face face);
+
 QFont FaceFont(Face face, double points, FontStyle style = FontStyle::Regular);
 
 }  // namespace orvane_ui

@@ -37,8 +37,7 @@ TextBox* MakeTextBox(QWidget* parent, const char* name, const QString& accessibl
 }  // namespace
 
 mathForm1::mathForm1()
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                           Qt::MSWindowsFixedSizeDialogHint) {
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("mathForm1"));
     setWindowTitle(QStringLiteral("Orvane"));
     BuildControls();

@@ -18,8 +18,7 @@ namespace orvane_ui {
 using orvane_module::engine;
 
 mathForm2::mathForm2()
-    : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                         Qt::MSWindowsFixedSizeDialogHint) {
+    : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("mathForm2"));
     setWindowTitle(QStringLiteral("supply variable"));
     setFixedSize(Twips(7905), Twips(2580));
