@@ -84,31 +84,33 @@ void mathForm1::BuildControls() {
     Label3->setAutoFillBackground(true);
     SetColour(Label3, QPalette::Window, QColor(255, 192, 192));
 
-    Command1 = MakeButton(this, "Command1", QStringLiteral("Evaluate"), bigBold, QColor(255, 255, 192));
-    PlaceControl(Command1, 7200, 700, 1300, 600);
-    Command2 = MakeButton(this, "Command2", QStringLiteral("Clear"), bigBold, grey);
-    PlaceControl(Command2, 7200, 1440, 1300, 495);
-    Command4 = MakeButton(this, "Command4", QStringLiteral("Vocabulary"), italic, grey);
-    PlaceControl(Command4, 7200, 2200, 1300, 495);
-    Command5 = MakeButton(this, "Command5", QStringLiteral("Tokens"), italic, grey);
-    PlaceControl(Command5, 7200, 2800, 1300, 495);
-    Command6 = MakeButton(this, "Command6", QStringLiteral("Trace"), italic, grey);
-    PlaceControl(Command6, 7200, 3400, 1300, 495);
-    Command7 = MakeButton(this, "Command7", QStringLiteral("Example"), italic, grey);
-    PlaceControl(Command7, 7200, 4000, 1300, 495);
-    Command3 = MakeButton(this, "Command3", QStringLiteral("Exit"), bigBold, grey);
-    PlaceControl(Command3, 7200, 4800, 1300, 495);
-    Command8 = MakeButton(this, "Command8", QStringLiteral("Copy"), italic, grey);
-    PlaceControl(Command8, 5000, 4800, 880, 495);
-
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1Click(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { Command2Click(); });
-    connect(Command3, &QPushButton::clicked, this, [this] { Command3Click(); });
-    connect(Command4, &QPushButton::clicked, this, [this] { Command4Click(); });
-    connect(Command5, &QPushButton::clicked, this, [this] { Command5Click(); });
-    connect(Command6, &QPushButton::clicked, this, [this] { Command6Click(); });
-    connect(Command7, &QPushButton::clicked, this, [this] { Command7Click(); });
-    connect(Command8, &QPushButton::clicked, this, [this] { Command8Click(); });
+    // The buttons as laid out, each with its handler.
+    struct ButtonRow {
+        QPushButton* mathForm1::*control;
+        const char* name;
+        const char* caption;
+        const QFont& font;
+        QColor background;
+        int left, top, width, height;
+        void (mathForm1::*click)();
+    };
+    const QColor yellow(255, 255, 192);
+    const ButtonRow buttons[] = {
+        {&mathForm1::Command1, "Command1", "Evaluate", bigBold, yellow, 7200, 700, 1300, 600, &mathForm1::Command1Click},
+        {&mathForm1::Command2, "Command2", "Clear", bigBold, grey, 7200, 1440, 1300, 495, &mathForm1::Command2Click},
+        {&mathForm1::Command4, "Command4", "Vocabulary", italic, grey, 7200, 2200, 1300, 495, &mathForm1::Command4Click},
+        {&mathForm1::Command5, "Command5", "Tokens", italic, grey, 7200, 2800, 1300, 495, &mathForm1::Command5Click},
+        {&mathForm1::Command6, "Command6", "Trace", italic, grey, 7200, 3400, 1300, 495, &mathForm1::Command6Click},
+        {&mathForm1::Command7, "Command7", "Example", italic, grey, 7200, 4000, 1300, 495, &mathForm1::Command7Click},
+        {&mathForm1::Command3, "Command3", "Exit", bigBold, grey, 7200, 4800, 1300, 495, &mathForm1::Command3Click},
+        {&mathForm1::Command8, "Command8", "Copy", italic, grey, 5000, 4800, 880, 495, &mathForm1::Command8Click},
+    };
+    for (const ButtonRow& row : buttons) {
+        QPushButton* button = MakeButton(this, row.name, QString::fromLatin1(row.caption), row.font, row.background);
+        PlaceControl(button, row.left, row.top, row.width, row.height);
+        connect(button, &QPushButton::clicked, this, row.click);
+        this->*row.control = button;
+    }
 
     QWidget* const tabOrder[] = {Text1, Command1, Command2, Command4, Command5,
                                  Command6, Command7, Command3, Text2, Command8};
