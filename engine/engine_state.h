@@ -74,6 +74,16 @@ struct EngineState {
 // The one instance.
 extern EngineState engine;
 
+// The first of slots 0..last whose text equals `text`, or -1: how the engine
+// looks a text up in its vocabulary, letter names and variables.
+template <std::size_t N>
+int FindSlot(const std::array<std::string, N>& table, int last, const std::string& text) {
+    for (int k = 0; k <= last; ++k) {
+        if (table[k] == text) return k;
+    }
+    return -1;
+}
+
 // Fills the fixed parts of the state once; later calls change nothing.
 void InitVocabulary();
 

@@ -140,14 +140,13 @@ void SubstituteConstants() {
 void SubstituteVariables() {
     for (std::int16_t i = 0; i < engine.tokenCount; ++i) {
         if (engine.tokenTypes[i] != TokVariable) continue;
-        for (std::int16_t j = 0; j < engine.varCount; ++j) {
-            if (engine.varNames[j] == engine.tokens[i]) {
-                engine.tokens[i] = NumberText(engine.varValues[j]);
-                engine.tokenTypes[i] = TokNumber;
-                break;
-            }
+        const int j = FindSlot(engine.varNames, engine.varCount - 1, engine.tokens[i]);
+        if (j < 0) {
+            engine.errorText = "Logic error (5)";
+            continue;
         }
-        if (engine.tokenTypes[i] == TokVariable) engine.errorText = "Logic error (5)";
+        engine.tokens[i] = NumberText(engine.varValues[j]);
+        engine.tokenTypes[i] = TokNumber;
     }
 }
 

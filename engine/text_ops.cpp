@@ -2,12 +2,13 @@
 
 namespace orvane_module {
 
-std::string TrimSpaces(std::string_view text) {
+std::string_view TrimSpacesView(std::string_view text) {
     const auto first = text.find_first_not_of(' ');
     if (first == std::string_view::npos) return {};
-    const auto last = text.find_last_not_of(' ');
-    return std::string(text.substr(first, last - first + 1));
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
+
+std::string TrimSpaces(std::string_view text) { return std::string(TrimSpacesView(text)); }
 
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
     if (from.empty()) return std::string(text);

@@ -8,16 +8,6 @@
 
 namespace orvane_module {
 
-namespace {
-
-std::string_view TrimmedView(std::string_view text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-}  // namespace
-
 void SplitTokens(std::string text) {
     for (std::int16_t i = 0; i < maxTokens; ++i) {
         engine.tokens[i].clear();
@@ -45,7 +35,7 @@ void SplitTokens(std::string text) {
             } else {
                 engine.tokens[engine.tokenCount - 1] = piece;
             }
-            rest = TrimmedView(rest.substr(space));
+            rest = TrimSpacesView(rest.substr(space));
         }
     }
 }
@@ -66,39 +56,20 @@ void ClassifyTokens() {
             kind = TokBracket;
             continue;
         }
-        bool inVocabulary = false;
-        for (std::int16_t k = 0; k <= engine.vocabLast; ++k) {
-            if (engine.vocabWords[k] == t) {
-                kind = engine.vocabTypes[k];
-                inVocabulary = true;
-                break;
-            }
+        if (const int k = FindSlot(engine.vocabWords, engine.vocabLast, t); k >= 0) {
+            kind = engine.vocabTypes[k];
+            continue;
         }
-        if (inVocabulary) continue;
         if (IsNumber(t)) {
             t = NumberText(ParseNumber(t));
             kind = TokNumber;
             continue;
         }
-        bool known = false;
-        for (std::int16_t k = 0; k < engine.varCount; ++k) {
-            if (engine.varNames[k] == t) {
-                known = true;
-                break;
-            }
-        }
-        if (known) {
+        if (FindSlot(engine.varNames, engine.varCount - 1, t) >= 0) {
             kind = TokVariable;
             continue;
         }
-        bool letterName = false;
-        for (std::int16_t k = 0; k <= 25; ++k) {
-            if (engine.letterNames[k] == t) {
-                letterName = true;
-                break;
-            }
-        }
-        if (letterName) {
+        if (FindSlot(engine.letterNames, 25, t) >= 0) {
             kind = TokVariable;
             if (engine.varCount == maxVariables) {
                 engine.errorText = "Too many variables   (Token" + StandardText(std::int32_t{i + 1}) + ")";

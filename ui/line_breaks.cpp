@@ -2,11 +2,12 @@
 
 namespace orvane_ui {
 
-QString DisplayText(const std::string& engineText) {
-    QString text = QString::fromStdString(engineText);
+QString WithLineFeeds(QString text) {
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return text;
 }
+
+QString DisplayText(const std::string& engineText) { return WithLineFeeds(QString::fromStdString(engineText)); }
 
 }  // namespace orvane_ui

@@ -8,6 +8,9 @@
 
 namespace orvane_ui {
 
+// Each CR LF and each lone CR as a line feed.
+QString WithLineFeeds(QString text);
+
 QString DisplayText(const std::string& engineText);
 
 }  // namespace orvane_ui

@@ -9,6 +9,8 @@
 #include <QTextDocument>
 #include <algorithm>
 
+#include "ui/line_breaks.h"
+
 namespace orvane_ui {
 
 namespace {
@@ -19,12 +21,6 @@ QString Cut(const QString& text, int count) {
     if (count <= 0) return {};
     if (text.at(count - 1).isHighSurrogate()) --count;
     return text.left(count);
-}
-
-QString WithLineFeeds(QString text) {
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return text;
 }
 
 }  // namespace
