@@ -16,12 +16,12 @@
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
 
+#include <dirent.h>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <dirent.h>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -262,8 +262,8 @@ int main(int argc, char** argv) {
     waitpid(xvfb, nullptr, 0);
 
     const Column columns[] = {
-        {"map ms", &Sample::mapMs},       {"paint ms", &Sample::paintMs},   {"CPU@paint ms", &Sample::cpuPaintMs},
-        {"CPU@1s ms", &Sample::cpuSecondMs}, {"RSS MiB", &Sample::rssMiB}, {"PSS MiB", &Sample::pssMiB},
+        {"map ms", &Sample::mapMs},          {"paint ms", &Sample::paintMs}, {"CPU@paint ms", &Sample::cpuPaintMs},
+        {"CPU@1s ms", &Sample::cpuSecondMs}, {"RSS MiB", &Sample::rssMiB},   {"PSS MiB", &Sample::pssMiB},
     };
     std::printf("%d interleaved rounds after one warm-up, on Xvfb %s; medians, [min, max] for times\n\n", rounds,
                 display.c_str());

@@ -97,8 +97,7 @@ void EvaluateExpression() {
             if (engine.refocusInput) w.CaretToEnd();
             if (engine.showTokens) ShowTokenList();
             break;
-        case Outcome::WindowsClosed:
-            break;
+        case Outcome::WindowsClosed: break;
     }
     engine.evaluationRunning = false;
 }

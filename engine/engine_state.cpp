@@ -16,11 +16,10 @@ struct VocabularyRow {
 
 // The order is the order of the vocabulary report.
 constexpr VocabularyRow vocabularyRows[] = {
-    {"+", TokOperator},   {"-", TokOperator},   {"*", TokOperator},   {"/", TokOperator},
-    {"\\", TokOperator},  {"^", TokOperator},   {"exp", TokOperator}, {"mod", TokOperator},
-    {"pi", TokConstant},  {"e", TokConstant},   {"log", TokFunction}, {"sin", TokFunction},
-    {"cos", TokFunction}, {"tan", TokFunction}, {"abs", TokFunction}, {"sqrt", TokFunction},
-    {"int", TokFunction},
+    {"+", TokOperator},    {"-", TokOperator},   {"*", TokOperator},   {"/", TokOperator},   {"\\", TokOperator},
+    {"^", TokOperator},    {"exp", TokOperator}, {"mod", TokOperator}, {"pi", TokConstant},  {"e", TokConstant},
+    {"log", TokFunction},  {"sin", TokFunction}, {"cos", TokFunction}, {"tan", TokFunction}, {"abs", TokFunction},
+    {"sqrt", TokFunction}, {"int", TokFunction},
 };
 
 }  // namespace
@@ -47,8 +46,6 @@ void InitVocabulary() {
     }
 }
 
-void EngineWindows::ShowResult(const std::string& message) {
-    SetLabel3Caption(engine.crText + "        " + message);
-}
+void EngineWindows::ShowResult(const std::string& message) { SetLabel3Caption(engine.crText + "        " + message); }
 
 }  // namespace orvane_module

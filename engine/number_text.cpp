@@ -92,9 +92,7 @@ double ParseNumber(std::string_view text) {
     return negative ? -value : value;
 }
 
-bool InRange(double value) {
-    return std::isfinite(value) && std::isfinite(ParseNumber(NumberText(value)));
-}
+bool InRange(double value) { return std::isfinite(value) && std::isfinite(ParseNumber(NumberText(value))); }
 
 bool IsNumber(std::string_view text) {
     for (const char c : text) {
@@ -142,9 +140,7 @@ std::string StandardText(double value) {
     return value < 0 ? digits : " " + digits;
 }
 
-std::string StandardText(std::int32_t value) {
-    return value < 0 ? std::to_string(value) : " " + std::to_string(value);
-}
+std::string StandardText(std::int32_t value) { return value < 0 ? std::to_string(value) : " " + std::to_string(value); }
 
 std::string NumberText(double value) {
     std::string s = TrimSpaces(StandardText(value));

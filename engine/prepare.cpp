@@ -72,4 +72,3 @@ void PreCheckText(std::string text) {
 }
 
 }  // namespace orvane_module
-

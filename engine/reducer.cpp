@@ -16,8 +16,11 @@ namespace {
 int OperatorLevel(const std::string& text) {
     if (text.size() == 1) {
         switch (text[0]) {
-            case '+': case '-': return 1;
-            case '*': case '/': case '\\': return 2;
+            case '+':
+            case '-': return 1;
+            case '*':
+            case '/':
+            case '\\': return 2;
             case '^': return 3;
             default: return 0;
         }
@@ -261,14 +264,15 @@ void ApplyOperation() {
         const double b = ParseNumber(engine.tokens[k + 2]);
         ApplyOperator(engine.tokens[k + 1], a, b);
         if (engine.traceOn) {
-            engine.traceText += cr + engine.tokens[k + 1] + "    " + NumberText(a) + "    " + NumberText(b) +
-                                "    " + "-->  " + NumberText(engine.stepResult);
+            engine.traceText += cr + engine.tokens[k + 1] + "    " + NumberText(a) + "    " + NumberText(b) + "    " +
+                                "-->  " + NumberText(engine.stepResult);
         }
     } else if (engine.tokenTypes[k + 1] == TokNumber && engine.tokenTypes[k] == TokFunction) {
         const double x = ParseNumber(engine.tokens[k + 1]);
         ApplyFunction(engine.tokens[k], x);
         if (engine.traceOn) {
-            engine.traceText += cr + engine.tokens[k] + "  " + StandardText(x) + "   -->" + StandardText(engine.stepResult);
+            engine.traceText +=
+                cr + engine.tokens[k] + "  " + StandardText(x) + "   -->" + StandardText(engine.stepResult);
         }
     } else {
         engine.errorText = "Logic error (4)";

@@ -96,9 +96,11 @@ void mathForm1::BuildControls() {
     };
     const QColor yellow(255, 255, 192);
     const ButtonRow buttons[] = {
-        {&mathForm1::Command1, "Command1", "Evaluate", bigBold, yellow, 7200, 700, 1300, 600, &mathForm1::Command1Click},
+        {&mathForm1::Command1, "Command1", "Evaluate", bigBold, yellow, 7200, 700, 1300, 600,
+         &mathForm1::Command1Click},
         {&mathForm1::Command2, "Command2", "Clear", bigBold, grey, 7200, 1440, 1300, 495, &mathForm1::Command2Click},
-        {&mathForm1::Command4, "Command4", "Vocabulary", italic, grey, 7200, 2200, 1300, 495, &mathForm1::Command4Click},
+        {&mathForm1::Command4, "Command4", "Vocabulary", italic, grey, 7200, 2200, 1300, 495,
+         &mathForm1::Command4Click},
         {&mathForm1::Command5, "Command5", "Tokens", italic, grey, 7200, 2800, 1300, 495, &mathForm1::Command5Click},
         {&mathForm1::Command6, "Command6", "Trace", italic, grey, 7200, 3400, 1300, 495, &mathForm1::Command6Click},
         {&mathForm1::Command7, "Command7", "Example", italic, grey, 7200, 4000, 1300, 495, &mathForm1::Command7Click},
@@ -112,8 +114,8 @@ void mathForm1::BuildControls() {
         this->*row.control = button;
     }
 
-    QWidget* const tabOrder[] = {Text1, Command1, Command2, Command4, Command5,
-                                 Command6, Command7, Command3, Text2, Command8};
+    QWidget* const tabOrder[] = {Text1,    Command1, Command2, Command4, Command5,
+                                 Command6, Command7, Command3, Text2,    Command8};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
     // Key preview: the window sees every key before the control with the focus.
@@ -155,9 +157,7 @@ void mathForm1::Command6Click() { EvaluateWith(&EngineState::traceOn); }
 
 void mathForm1::Command7Click() { ShowExample(); }
 
-void mathForm1::Command8Click() {
-    QGuiApplication::clipboard()->setText(QString::fromStdString(engine.resultText));
-}
+void mathForm1::Command8Click() { QGuiApplication::clipboard()->setText(QString::fromStdString(engine.resultText)); }
 
 // The request flag is set for this one evaluation only.
 void mathForm1::EvaluateWith(bool EngineState::*request) {

@@ -31,7 +31,7 @@ public:
     QLabel* Label4;
     TextBox* Text2;  // the standardised-form box
     QLabel* Label2;
-    QLabel* Label3;  // the result label
+    QLabel* Label3;         // the result label
     QPushButton* Command1;  // Evaluate
     QPushButton* Command2;  // Clear
     QPushButton* Command4;  // Vocabulary

@@ -27,8 +27,7 @@ QSize TextRoom(const QString& text, const QFont& font, const QRect& available) {
     const int height = static_cast<int>(lines.size()) * metrics.lineSpacing();
     // Document margins, frame and a scroll bar's width to spare.
     const int spare = 2 * metrics.averageCharWidth() + 24;
-    return {std::min(width + spare, available.width() * 9 / 10),
-            std::min(height + spare, available.height() * 7 / 10)};
+    return {std::min(width + spare, available.width() * 9 / 10), std::min(height + spare, available.height() * 7 / 10)};
 }
 
 }  // namespace

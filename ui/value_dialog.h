@@ -17,9 +17,9 @@ class mathForm2 : public QWidget {
 public:
     mathForm2();
 
-    QLabel* Label1;       // the prompt
-    QLineEdit* Text1;     // the value box
-    QLabel* Label2;       // the error label
+    QLabel* Label1;         // the prompt
+    QLineEdit* Text1;       // the value box
+    QLabel* Label2;         // the error label
     QPushButton* Command1;  // OK
     QPushButton* Command2;  // Exit
 

@@ -18,9 +18,9 @@ QString AsWritten(const QJsonValue& value) {
 
 std::optional<Press> PressNamed(const QString& name) {
     static const std::pair<const char*, Press> names[] = {
-        {"Evaluate", Press::Evaluate}, {"Clear", Press::Clear},     {"Vocabulary", Press::Vocabulary},
-        {"Tokens", Press::Tokens},     {"Trace", Press::Trace},     {"Example", Press::Example},
-        {"Exit", Press::Exit},         {"Copy", Press::Copy},       {"Escape", Press::Escape},
+        {"Evaluate", Press::Evaluate}, {"Clear", Press::Clear}, {"Vocabulary", Press::Vocabulary},
+        {"Tokens", Press::Tokens},     {"Trace", Press::Trace}, {"Example", Press::Example},
+        {"Exit", Press::Exit},         {"Copy", Press::Copy},   {"Escape", Press::Escape},
         {"Close", Press::Close},
     };
     for (const auto& [text, press] : names) {

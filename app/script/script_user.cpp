@@ -99,10 +99,15 @@ bool ScriptUser::eventFilter(QObject* watched, QEvent* event) {
         log_.boxes.push_back({box->windowTitle(), box->Text()});
         QPointer<orvane_ui::ReportBox> shown(box);
         QMetaObject::invokeMethod(
-            box, [shown] { if (shown) shown->OkButton()->click(); }, Qt::QueuedConnection);
+            box,
+            [shown] {
+                if (shown) shown->OkButton()->click();
+            },
+            Qt::QueuedConnection);
     } else if (orvane_ui::mathForm2* dialog = window_.ValueDialog(); dialog != nullptr && watched == dialog) {
         log_.questions.push_back({dialog->Label1->text(), dialog->Text1->text(), {}});
-        QMetaObject::invokeMethod(this, [this] { AnswerDialog(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { AnswerDialog(); }, Qt::QueuedConnection);
     }
     return false;
 }
@@ -122,7 +127,9 @@ void ScriptUser::AnswerDialog() {
     }
     answering_ = false;
     // Still waiting: a refused entry, or a click in the main window.
-    if (dialog->isVisible()) QMetaObject::invokeMethod(this, [this] { AnswerDialog(); }, Qt::QueuedConnection);
+    if (dialog->isVisible())
+        QMetaObject::invokeMethod(
+            this, [this] { AnswerDialog(); }, Qt::QueuedConnection);
 }
 
 void ScriptUser::Act(const DialogAction& action) {

@@ -4,9 +4,9 @@
 #pragma once
 
 #include <QObject>
-#include <QWidget>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 #include <cstddef>
 #include <vector>
 

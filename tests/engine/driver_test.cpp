@@ -86,6 +86,8 @@ TEST_F(DriverTest, SampleExpressionTrace) {
     EvaluateWith(&EngineState::traceOn, sample);
     ASSERT_EQ(fake.boxes.size(), 1u);
     EXPECT_EQ(fake.boxes[0].title, "Trace");
+    // One trace line a row.
+    // clang-format off
     const std::string expected = cr + "^    57    2.09    -->  4674.96591026469" +
                                  cr + "/    3.14159265358979    3    -->  1.0471975511966" +
                                  cr + "+    0.1736    1.0471975511966    -->  1.2207975511966" +
@@ -98,6 +100,7 @@ TEST_F(DriverTest, SampleExpressionTrace) {
                                  cr + "/    1    0.774981433713054    -->  1.29035349299769" +
                                  cr + "-    0    0.939373132691334    -->  -0.939373132691334" +
                                  cr + "+    -0.939373132691334    1.29035349299769    -->  0.350980360306356";
+    // clang-format on
     EXPECT_EQ(fake.boxes[0].text, expected);
     EXPECT_EQ(engine.traceText, "");
     EXPECT_FALSE(engine.traceOn);
@@ -117,7 +120,8 @@ TEST_F(DriverTest, FailedTraceIsKeptForTheNextSuccessfulOne) {
     EvaluateWith(&EngineState::traceOn, "(1 + 2) + (3 + 4) / 0");
     EXPECT_EQ(engine.errorText, "zero divide");
     EXPECT_TRUE(fake.boxes.empty());
-    EXPECT_EQ(engine.traceText, cr + "+    1    2    -->  3" + cr + "+    3    4    -->  7" + cr + "/    7    0    -->  0");
+    EXPECT_EQ(engine.traceText,
+              cr + "+    1    2    -->  3" + cr + "+    3    4    -->  7" + cr + "/    7    0    -->  0");
 
     Evaluate("1 + 1");  // untraced: adds nothing
     EvaluateWith(&EngineState::traceOn, "2 + 3 * 4");

@@ -37,9 +37,24 @@ TEST(ParseNumber, ReadsTheLeadingNumber) {
         const char* text;
         double value;
     } cases[] = {
-        {"3-4", 3},     {"1.2.3", 1.2}, {"5.", 5},  {".5", 0.5}, {"-.5", -0.5},  {"+5", 5},
-        {"5-", 5},      {"-+5", 0},     {"-", 0},   {".", 0},     {"", 0},       {"1E+15", 1e15},
-        {"1.5E-3", 0.0015}, {"2E", 2},  {"2E+", 2}, {"2Ex", 2},   {"007", 7},    {"x5", 0},
+        {"3-4", 3},
+        {"1.2.3", 1.2},
+        {"5.", 5},
+        {".5", 0.5},
+        {"-.5", -0.5},
+        {"+5", 5},
+        {"5-", 5},
+        {"-+5", 0},
+        {"-", 0},
+        {".", 0},
+        {"", 0},
+        {"1E+15", 1e15},
+        {"1.5E-3", 0.0015},
+        {"2E", 2},
+        {"2E+", 2},
+        {"2Ex", 2},
+        {"007", 7},
+        {"x5", 0},
         {"4.94065645841247E-324", 4.94065645841247E-324},
     };
     for (const auto& c : cases) EXPECT_EQ(ParseNumber(c.text), c.value) << c.text;
@@ -94,15 +109,17 @@ TEST(NumberText, PutsAZeroBeforeALeadingPoint) {
         double value;
         const char* text;
     } cases[] = {
-        {0.5, "0.5"}, {-0.25, "-0.25"}, {7, "7"},     {-3, "-3"},   {0, "0"},
-        {-0.0, "0"},  {1e15, "1E+15"},  {-0.5, "-0.5"}, {1.0 / 3, "0.333333333333333"},
+        {0.5, "0.5"},    {-0.25, "-0.25"}, {7, "7"},
+        {-3, "-3"},      {0, "0"},         {-0.0, "0"},
+        {1e15, "1E+15"}, {-0.5, "-0.5"},   {1.0 / 3, "0.333333333333333"},
     };
     for (const auto& c : cases) EXPECT_EQ(NumberText(c.value), c.text) << c.value;
     EXPECT_EQ(NumberText(ParseNumber("007")), "7");
 }
 
 TEST(NumberText, ReadsBackAsTheValueRoundedToFifteenDigits) {
-    for (double v : {1.0 / 3, 2.0 / 7, -1e-7, 123456.789, 6.02214076e23, 5e-324, 1.797693134862314e308, 1e-5, 0.1 + 0.2}) {
+    for (double v :
+         {1.0 / 3, 2.0 / 7, -1e-7, 123456.789, 6.02214076e23, 5e-324, 1.797693134862314e308, 1e-5, 0.1 + 0.2}) {
         const std::string text = NumberText(v);
         char expected[64];
         std::snprintf(expected, sizeof expected, "%.14e", v);  // C locale: nothing has changed it here

@@ -46,7 +46,7 @@ TEST_F(PrepareTest, StandardisesAndChecksTheText) {
         // Characters count as the user sees them, also after a multi-byte one.
         {"2 \xC3\x97 3", "2 \xC3\x97 3", "Invalid character at position 3"},
         {"\xC3\xA9", "\xC3\xA9", "Invalid character at position 1"},
-        {"\xC3\x89", "\xC3\x89", "Invalid character at position 1"},  // no lower-casing beyond ASCII
+        {"\xC3\x89", "\xC3\x89", "Invalid character at position 1"},          // no lower-casing beyond ASCII
         {"1\xC2\xA0+ 2", "1\xC2\xA0+ 2", "Invalid character at position 2"},  // non-breaking space
         {"(2 \xE2\x88\x92 1", "( 2 \xE2\x88\x92 1", "Invalid character at position 5"},
     };

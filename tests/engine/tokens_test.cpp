@@ -26,8 +26,8 @@ void ExpectEmptyFrom(std::int16_t first) {
 TEST_F(TokensTest, ClassifiesTheWorkedExample) {
     Classify("sin ( <x> + 2.50 ) / .5 - <x> mod pi");
     const std::vector<std::pair<std::string, TokenKind>> expected = {
-        {"sin", TokFunction}, {"(", TokBracket},  {"<x>", TokVariable}, {"+", TokOperator},
-        {"2.5", TokNumber},   {")", TokBracket},  {"/", TokOperator},   {"0.5", TokNumber},
+        {"sin", TokFunction}, {"(", TokBracket},    {"<x>", TokVariable}, {"+", TokOperator},
+        {"2.5", TokNumber},   {")", TokBracket},    {"/", TokOperator},   {"0.5", TokNumber},
         {"-", TokOperator},   {"<x>", TokVariable}, {"mod", TokOperator}, {"pi", TokConstant},
     };
     ASSERT_EQ(engine.tokenCount, 12);

@@ -44,11 +44,23 @@ bool ContainsNonFinite(const std::string& text) {
 
 bool IsEngineMessage(const std::string& text) {
     static const char* const fixed[] = {
-        "Expression too long", "Syntax - misplaced parenthesis", "Syntax - unbalanced parentheses",
-        "Syntax - misplaced decimal point", "Syntax - adjacent signs", "Too many terms in expression",
-        "Missing variable value", "zero divide", "exponential with negative base", "Log of negative number",
-        "square root of a negative number", "Result out of range", "Logic error (1)", "Logic error (2)",
-        "Logic error (3)", "Logic error (4)", "Logic error (5)",
+        "Expression too long",
+        "Syntax - misplaced parenthesis",
+        "Syntax - unbalanced parentheses",
+        "Syntax - misplaced decimal point",
+        "Syntax - adjacent signs",
+        "Too many terms in expression",
+        "Missing variable value",
+        "zero divide",
+        "exponential with negative base",
+        "Log of negative number",
+        "square root of a negative number",
+        "Result out of range",
+        "Logic error (1)",
+        "Logic error (2)",
+        "Logic error (3)",
+        "Logic error (4)",
+        "Logic error (5)",
     };
     for (const char* message : fixed) {
         if (text == message) return true;
@@ -100,15 +112,18 @@ void CheckAfterEvaluation(const orvane_test::FakeWindows& fake) {
         if (fake.text1 != "Enter a math expression" || !fake.label3.empty()) Fail("empty outcome", fake.label3);
     } else if (engine.errorText.empty()) {
         if (!IsNumberTextForm(engine.resultText)) Fail("result not in NumberText form", engine.resultText);
-        if (orvane_module::ParseNumber(engine.resultText) != engine.finalResult) Fail("result does not read back", engine.resultText);
-        if (orvane_module::NumberText(engine.finalResult) != engine.resultText) Fail("result text differs", engine.resultText);
+        if (orvane_module::ParseNumber(engine.resultText) != engine.finalResult)
+            Fail("result does not read back", engine.resultText);
+        if (orvane_module::NumberText(engine.finalResult) != engine.resultText)
+            Fail("result text differs", engine.resultText);
         if (fake.label3 != "\r        " + engine.resultText) Fail("label shows no result", fake.label3);
     } else {
         if (!IsEngineMessage(engine.errorText)) Fail("unknown message", engine.errorText);
         if (!engine.resultText.empty()) Fail("result with a message", engine.resultText);
         if (fake.label3 != "\r        " + engine.errorText) Fail("label shows no message", fake.label3);
     }
-    if (engine.tokenCount < 0 || engine.tokenCount > orvane_module::maxTokens) Fail("token count", std::to_string(engine.tokenCount));
+    if (engine.tokenCount < 0 || engine.tokenCount > orvane_module::maxTokens)
+        Fail("token count", std::to_string(engine.tokenCount));
     for (int i = engine.tokenCount; i <= orvane_module::tokenSlotLast; ++i) {
         if (!engine.tokens[i].empty() || engine.tokenTypes[i] != orvane_module::TokNone) {
             Fail("slot beyond the table not empty", std::to_string(i) + ": " + engine.tokens[i]);

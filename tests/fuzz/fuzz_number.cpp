@@ -38,7 +38,8 @@ void CheckFinite(double value) {
     if (!orvane_fuzz::IsNumberTextForm(text)) Fail("NumberText form", text);
     if (standard[0] != (value < 0 ? '-' : ' ')) Fail("sign position", standard);
     const double back = ParseNumber(text);
-    if (ParseNumber(std::string_view(standard).substr(standard[0] == ' ' ? 1 : 0)) != back) Fail("standard reads back", standard);
+    if (ParseNumber(std::string_view(standard).substr(standard[0] == ' ' ? 1 : 0)) != back)
+        Fail("standard reads back", standard);
     const double expected = Rounded(value);
     if (std::isfinite(expected)) {
         if (back != expected && !(back == 0 && expected == 0)) Fail("reads back rounded", text);

@@ -28,14 +28,41 @@ public:
 
     int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
     template <typename T>
-    const T& Pick(const QList<T>& list) { return list[Pick(static_cast<int>(list.size()))]; }
+    const T& Pick(const QList<T>& list) {
+        return list[Pick(static_cast<int>(list.size()))];
+    }
 
     QString Expression() {
         static const QStringList shapes = {
-            "2 + 3 * 4", "1 / 0", "sqrt -4", "10 ^ 400", "- 5 + 3", "2 3", "((2)", "2,5", " ", "", "\n\n",
-            "pi * <r> ^ 2", "<x> * <y> + <x>", "1 / <x>", "<a> + <b> + <c>", "x + 1", "Enter a math expression",
-            "2 \u00d7 3", "1\u00a0+ 2", "caf\u00e9", "\t1", "12\r\n34", "log 0", "int -2.5", "7 mod 4 ^ 2",
-            "<a> + <b> + <c> + <d> + <e> + <f> + <g> + <h> + <i> + <j> + <k>", "( )", "sin ( )", sample,
+            "2 + 3 * 4",
+            "1 / 0",
+            "sqrt -4",
+            "10 ^ 400",
+            "- 5 + 3",
+            "2 3",
+            "((2)",
+            "2,5",
+            " ",
+            "",
+            "\n\n",
+            "pi * <r> ^ 2",
+            "<x> * <y> + <x>",
+            "1 / <x>",
+            "<a> + <b> + <c>",
+            "x + 1",
+            "Enter a math expression",
+            "2 \u00d7 3",
+            "1\u00a0+ 2",
+            "caf\u00e9",
+            "\t1",
+            "12\r\n34",
+            "log 0",
+            "int -2.5",
+            "7 mod 4 ^ 2",
+            "<a> + <b> + <c> + <d> + <e> + <f> + <g> + <h> + <i> + <j> + <k>",
+            "( )",
+            "sin ( )",
+            sample,
         };
         static const QStringList withVariables = {"<x> + 1", "<x> * <y> + <x>", "1 / <x>", "<y> ^ <z> - <x>"};
         switch (Pick(9)) {
@@ -46,25 +73,28 @@ public:
                 for (int i = 0; i < 125; ++i) text += "1 + ";
                 return text;
             }
-            case 3: case 4: return Pick(withVariables);
+            case 3:
+            case 4: return Pick(withVariables);
             default: return Pick(shapes);
         }
     }
 
     QString Entry() {
-        static const QStringList entries = {"2", "-.5", " 3 ", "0", "1e5", "1,5", "", "   ", "abc", "2-3",
-                                            "007", QString(400, QChar('9')), "1E+15", "+", "."};
+        static const QStringList entries = {"2",     "-.5", " 3 ", "0",   "1e5", "1,5",
+                                            "",      "   ", "abc", "2-3", "007", QString(400, QChar('9')),
+                                            "1E+15", "+",   "."};
         return Pick(entries);
     }
 
     QJsonArray DialogActions() {
-        static const QStringList presses = {"Evaluate", "Clear", "Vocabulary", "Tokens", "Trace", "Example",
-                                            "Copy",     "Exit",  "Escape",     "Close"};
+        static const QStringList presses = {"Evaluate", "Clear", "Vocabulary", "Tokens", "Trace",
+                                            "Example",  "Copy",  "Exit",       "Escape", "Close"};
         QJsonArray actions;
         const int count = Pick(6);
         for (int i = 0; i < count; ++i) {
             switch (Pick(8)) {
-                case 0: case 1: actions.append("ok:" + Entry()); break;
+                case 0:
+                case 1: actions.append("ok:" + Entry()); break;
                 case 2: actions.append("enter:" + Entry()); break;
                 case 3: actions.append("exit"); break;
                 case 4: actions.append("escape"); break;
@@ -77,7 +107,7 @@ public:
 
     // The steps of one session; the last one always ends the program.
     QList<QJsonObject> Steps() {
-        static const QStringList presses = {"Evaluate", "Evaluate", "Evaluate", "Tokens", "Trace",
+        static const QStringList presses = {"Evaluate", "Evaluate", "Evaluate", "Tokens",    "Trace",
                                             "Clear",    "Example",  "Copy",     "Vocabulary"};
         QList<QJsonObject> steps;
         const int count = 3 + Pick(15);
@@ -125,7 +155,9 @@ QString RunSession(const QString& runner, unsigned seed) {
         return "runner hung";
     }
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        return QString("runner failed with status %1: %2").arg(process.exitCode()).arg(QString(process.readAllStandardError()));
+        return QString("runner failed with status %1: %2")
+            .arg(process.exitCode())
+            .arg(QString(process.readAllStandardError()));
     }
     const QByteArray output = process.readAllStandardOutput();
     if (qEnvironmentVariableIsSet("ORVANE_SESSION_DUMP")) {
@@ -140,7 +172,8 @@ QString RunSession(const QString& runner, unsigned seed) {
         if (index >= steps.size()) return "more reports than steps";
         const QJsonObject step = steps[index];
         const QJsonObject report = QJsonDocument::fromJson(line).object();
-        const QString where = QString("step %1 %2: ").arg(index + 1).arg(QString(QJsonDocument(step).toJson(QJsonDocument::Compact)));
+        const QString where =
+            QString("step %1 %2: ").arg(index + 1).arg(QString(QJsonDocument(step).toJson(QJsonDocument::Compact)));
         for (const char* field : {"Text1", "Text2", "Label3", "resultText", "errorText", "clipboard", "boxes",
                                   "questions", "unanswered", "focus", "selection", "exited"}) {
             if (!report.contains(field)) return where + "no field " + field;
@@ -155,7 +188,8 @@ QString RunSession(const QString& runner, unsigned seed) {
             if (shown.isEmpty() || (shown != result && shown != error)) return where + "Label3 shows " + label;
         }
         if (report["Text1"].toString().size() > 1000) return where + "more than 1000 characters in Text1";
-        if (!exited && IsEvaluation(step) && label.isEmpty() && report["Text1"].toString() != "Enter a math expression") {
+        if (!exited && IsEvaluation(step) && label.isEmpty() &&
+            report["Text1"].toString() != "Enter a math expression") {
             return where + "an evaluation that showed nothing";
         }
         if (!exited && index > 0 && IsEvaluation(steps[index - 1])) {

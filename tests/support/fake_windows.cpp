@@ -40,8 +40,6 @@ bool FakeWindows::WaitWhileDialogVisible() {
     return true;
 }
 
-void FakeWindows::ShowReportBox(const std::string& text, const std::string& title) {
-    boxes.push_back({title, text});
-}
+void FakeWindows::ShowReportBox(const std::string& text, const std::string& title) { boxes.push_back({title, text}); }
 
 }  // namespace orvane_test

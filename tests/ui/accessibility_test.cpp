@@ -44,7 +44,8 @@ private slots:
             window.Command1->click();
             QVERIFY2(announced(expression == "1 / 0" ? "zero divide" : "5"), qPrintable(expression));
         }
-        QCOMPARE(QAccessible::queryAccessibleInterface(window.Label3)->text(QAccessible::Name), QStringLiteral("Result"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(window.Label3)->text(QAccessible::Name),
+                 QStringLiteral("Result"));
         QAccessible::installUpdateHandler(nullptr);
     }
 };

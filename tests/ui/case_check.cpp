@@ -75,8 +75,9 @@ int main(int argc, char* argv[]) {
             // The case means nothing unless the machine's locale writes a
             // decimal comma.
             if (std::string(std::localeconv()->decimal_point) != ",") {
-                return Fail(QStringLiteral("the locale of LC_ALL does not use a decimal comma; "
-                                           "run scripts/install-deps to generate de_DE.UTF-8"));
+                return Fail(
+                    QStringLiteral("the locale of LC_ALL does not use a decimal comma; "
+                                   "run scripts/install-deps to generate de_DE.UTF-8"));
             }
         } else {
             return Fail(QStringLiteral("unknown option ") + args[i]);

@@ -104,7 +104,7 @@ private slots:
     }
 
     void pasteIsCutAtTheLimit_data() {
-        QTest::addColumn<int>("before");   // characters in the box
+        QTest::addColumn<int>("before");  // characters in the box
         QTest::addColumn<bool>("selectAll");
         QTest::addColumn<int>("pasted");
         QTest::addColumn<int>("after");
@@ -125,7 +125,8 @@ private slots:
         if (selectAll) window->Text1->selectAll();
         QApplication::clipboard()->setText(Repeated('b', pasted));
         QTest::keySequence(window->Text1, QKeySequence::Paste);
-        const QString expected = (selectAll ? QString() : Repeated('a', before)) + Repeated('b', after - (selectAll ? 0 : before));
+        const QString expected =
+            (selectAll ? QString() : Repeated('a', before)) + Repeated('b', after - (selectAll ? 0 : before));
         QCOMPARE(window->Text1->RawText(), expected);
     }
 

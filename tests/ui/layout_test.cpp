@@ -93,23 +93,35 @@ private slots:
         QTest::addColumn<QString>("accessibleName");
         const QString f1 = QStringLiteral("mathForm1"), f2 = QStringLiteral("mathForm2");
         const QString sans = QStringLiteral("sans"), mono = QStringLiteral("mono"), wide = QStringLiteral("wide");
-        QTest::newRow("mathForm1.Label1") << f1 << QRect(60, 20, 71, 15) << sans << 9.0 << true << false << "Expression";
-        QTest::newRow("mathForm1.Text1") << f1 << QRect(60, 47, 333, 73) << mono << 9.75 << false << false << "Expression";
-        QTest::newRow("mathForm1.Label4") << f1 << QRect(60, 147, 167, 15) << sans << 9.0 << true << false << "standardised  form";
-        QTest::newRow("mathForm1.Text2") << f1 << QRect(60, 173, 333, 73) << mono << 9.75 << false << false << "standardised  form";
+        QTest::newRow("mathForm1.Label1")
+            << f1 << QRect(60, 20, 71, 15) << sans << 9.0 << true << false << "Expression";
+        QTest::newRow("mathForm1.Text1") << f1 << QRect(60, 47, 333, 73) << mono << 9.75 << false << false
+                                         << "Expression";
+        QTest::newRow("mathForm1.Label4")
+            << f1 << QRect(60, 147, 167, 15) << sans << 9.0 << true << false << "standardised  form";
+        QTest::newRow("mathForm1.Text2") << f1 << QRect(60, 173, 333, 73) << mono << 9.75 << false << false
+                                         << "standardised  form";
         QTest::newRow("mathForm1.Label2") << f1 << QRect(60, 280, 47, 15) << sans << 9.0 << true << false << "Result";
-        QTest::newRow("mathForm1.Label3") << f1 << QRect(60, 307, 253, 47) << wide << 9.75 << false << false << "Result";
-        QTest::newRow("mathForm1.Command1") << f1 << QRect(480, 47, 87, 40) << sans << 9.75 << true << false << "Evaluate";
+        QTest::newRow("mathForm1.Label3")
+            << f1 << QRect(60, 307, 253, 47) << wide << 9.75 << false << false << "Result";
+        QTest::newRow("mathForm1.Command1")
+            << f1 << QRect(480, 47, 87, 40) << sans << 9.75 << true << false << "Evaluate";
         QTest::newRow("mathForm1.Command2") << f1 << QRect(480, 96, 87, 33) << sans << 9.75 << true << false << "Clear";
-        QTest::newRow("mathForm1.Command4") << f1 << QRect(480, 147, 87, 33) << sans << 9.0 << false << true << "Vocabulary";
-        QTest::newRow("mathForm1.Command5") << f1 << QRect(480, 187, 87, 33) << sans << 9.0 << false << true << "Tokens";
+        QTest::newRow("mathForm1.Command4")
+            << f1 << QRect(480, 147, 87, 33) << sans << 9.0 << false << true << "Vocabulary";
+        QTest::newRow("mathForm1.Command5")
+            << f1 << QRect(480, 187, 87, 33) << sans << 9.0 << false << true << "Tokens";
         QTest::newRow("mathForm1.Command6") << f1 << QRect(480, 227, 87, 33) << sans << 9.0 << false << true << "Trace";
-        QTest::newRow("mathForm1.Command7") << f1 << QRect(480, 267, 87, 33) << sans << 9.0 << false << true << "Example";
+        QTest::newRow("mathForm1.Command7")
+            << f1 << QRect(480, 267, 87, 33) << sans << 9.0 << false << true << "Example";
         QTest::newRow("mathForm1.Command3") << f1 << QRect(480, 320, 87, 33) << sans << 9.75 << true << false << "Exit";
         QTest::newRow("mathForm1.Command8") << f1 << QRect(333, 320, 59, 33) << sans << 9.0 << false << true << "Copy";
-        QTest::newRow("mathForm2.Label1") << f2 << QRect(60, 20, 300, 15) << sans << 9.75 << false << false << "enter a value for <X>";
-        QTest::newRow("mathForm2.Text1") << f2 << QRect(60, 47, 200, 27) << wide << 11.25 << false << false << "enter a value for <X>";
-        QTest::newRow("mathForm2.Label2") << f2 << QRect(60, 120, 300, 27) << sans << 9.0 << true << false << "error message";
+        QTest::newRow("mathForm2.Label1")
+            << f2 << QRect(60, 20, 300, 15) << sans << 9.75 << false << false << "enter a value for <X>";
+        QTest::newRow("mathForm2.Text1") << f2 << QRect(60, 47, 200, 27) << wide << 11.25 << false << false
+                                         << "enter a value for <X>";
+        QTest::newRow("mathForm2.Label2")
+            << f2 << QRect(60, 120, 300, 27) << sans << 9.0 << true << false << "error message";
         QTest::newRow("mathForm2.Command1") << f2 << QRect(400, 47, 87, 33) << sans << 9.75 << true << false << "OK";
         QTest::newRow("mathForm2.Command2") << f2 << QRect(400, 113, 87, 33) << sans << 9.75 << true << false << "Exit";
     }
@@ -142,9 +154,9 @@ private slots:
     void coloursAreShown() {
         const QColor yellow(255, 255, 192), grey(224, 224, 224);
         QCOMPARE(PixelAt(window->Command1, {6, 5}), yellow);
-        for (QPushButton* button : {window->Command2, window->Command3, window->Command4, window->Command5,
-                                    window->Command6, window->Command7, window->Command8, dialog->Command1,
-                                    dialog->Command2}) {
+        for (QPushButton* button :
+             {window->Command2, window->Command3, window->Command4, window->Command5, window->Command6,
+              window->Command7, window->Command8, dialog->Command1, dialog->Command2}) {
             QCOMPARE(PixelAt(button, {6, 5}), grey);
         }
         QCOMPARE(PixelAt(window->Text2->viewport(), {4, 4}), grey);
@@ -171,7 +183,8 @@ private slots:
         window->ShowDialog();
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
         const QPoint offset = dialog->frameGeometry().center() - window->frameGeometry().center();
-        QVERIFY2(offset.manhattanLength() <= 1, qPrintable(QStringLiteral("off centre by %1, %2").arg(offset.x()).arg(offset.y())));
+        QVERIFY2(offset.manhattanLength() <= 1,
+                 qPrintable(QStringLiteral("off centre by %1, %2").arg(offset.x()).arg(offset.y())));
         dialog->hide();
     }
 
