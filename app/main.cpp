@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orvane developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Orvane: creates the main window and runs the event loop until it closes.
 #include <QApplication>
 #include <QEvent>

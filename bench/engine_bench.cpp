@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orvane developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Time of one whole evaluation, through windows that only record.
 #include <benchmark/benchmark.h>
 

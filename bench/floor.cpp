@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orvane developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The floor of start-up cost: a bare Qt Widgets window of the same kind as
 // Orvane's main window (one plain-text box, a label, a few buttons), with
 // nothing of Orvane in it.

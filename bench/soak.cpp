@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orvane developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One process through 10,000 evaluations: resident memory after 1,000 and
 // after 10,000 must stay flat (within 5 %).
 //

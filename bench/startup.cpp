@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orvane developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up measurement: how long from exec until the first top-level window
 // is mapped and first painted, and what the program costs one second later.
 //

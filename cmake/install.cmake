@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Orvane developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # What a system install of Orvane holds: the program, its desktop entry, its
 # AppStream metainfo and its icon in the hicolor theme; and the Debian
 # package that carries them, with its dependencies found by dpkg-shlibdeps.

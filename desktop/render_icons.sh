@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Orvane developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Renders the PNG sizes of the icon from its SVG (ImageMagick). The PNGs are
 # committed: the window icon is built into the program from them, and the
 # hicolor theme gets them beside the SVG.

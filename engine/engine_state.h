@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orvane developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The one shared state of the expression engine (orvane_module).
 //
 // Every engine procedure reads and writes these fields directly; the two

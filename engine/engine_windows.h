@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orvane developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the engine needs of the windows, and nothing more.
 //
 // The main window (mathForm1) and the value dialog (mathForm2) implement this

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orvane developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The check of the classified token table for terms in the wrong place.
 #pragma once
 

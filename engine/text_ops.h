@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orvane developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Small text routines of the engine. Only the space character is trimmed and
 // only ASCII letters change case: the expression language is ASCII.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orvane developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The labels and buttons of both windows, made alike: named, in their face,
 // and buttons drawn in a style that shows their background colour. A label's
 // caption is also its accessible name unless it is given one.

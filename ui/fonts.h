@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orvane developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The three faces of the windows, by kind; where the designed face is not
 // installed a face of the same kind stands in.
 #pragma once

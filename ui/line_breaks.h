@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orvane developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The engine ends its report lines and result lines with a lone carriage
 // return; not every widget breaks a line there. For display, each CR LF and
 // each lone CR becomes a line feed; the engine's own texts keep their CR.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orvane developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // mathForm1, the main window: the expression box, the standardised-form box,
 // the result label and the eight buttons. It starts the program, turns button
 // presses into engine calls, and is the engine's way to the windows: it shows

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orvane developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The modal box of the three reports: the report text with its title and one
 // OK button. The text is monospaced and never wrapped, so that its columns
 // line up, and it scrolls where it is larger than the screen allows.

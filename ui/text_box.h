@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orvane developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A multi-line text box with a vertical scroll bar that takes at most
 // maxTyped characters from the keyboard, a paste, a drop or an input method;
 // text set by the program is not limited.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orvane developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The windows are laid out in twips, as they were designed: 15 twips make one
 // device-independent pixel, so the toolkit's high-DPI scaling applies on top.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orvane developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // mathForm2, the value dialog: asks for the value of one variable at a time.
 // It never computes anything; it hands its answer back in the engine's
 // dialogReply and hides itself, and it stays hidden between questions.

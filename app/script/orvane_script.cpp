@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orvane developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // orvane-script: runs the program's real windows on the offscreen platform
 // and acts as their user, one JSON line of standard input per step, writing
 // one JSON line per step to standard output. Exit status 2 on bad input.

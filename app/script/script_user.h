@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orvane developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Acts as the user of the real windows, one script step at a time: presses
 // in the main window, answers the value dialog whenever it waits, and reads
 // and closes every report box that opens.

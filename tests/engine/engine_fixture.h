@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orvane developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A fresh engine, as at process start after the main window loaded, talking
 // to fake windows.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orvane developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Whole evaluations on one engine state, several in a row, through fake
 // windows.
 //

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orvane developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What must hold after any evaluation, whatever the input: checked by the
 // fuzz targets, which abort on the first violation.
 #pragma once

@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The Orvane developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Writes the seed corpus of the fuzz targets: the expressions of the engine's
 case file and a few dozen nasty ones. Run it again after changing either."""
 import hashlib

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Orvane developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The desktop integration as a user's system gets it: the desktop entry and
 # the metainfo validate, the Debian package builds, and the program unpacked
 # from it starts on a real X server, shows its window and ends with Escape.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orvane developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Random click sessions through the script runner: seeded mixes of every
 // press, dialog action and expression shape, each checked step by step.
 //

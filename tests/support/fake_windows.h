@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orvane developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Windows for the engine without a display: records what the engine shows
 // and answers the value dialog from a list.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orvane developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A screen reader hears the outcome of Evaluate: every new result or message
 // in the result label sends an accessibility event on the label.
 #include <QAccessible>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orvane developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs orvane-script on a case file and compares its report with the
 // expected one, step by step and field by field. Texts are compared line by
 // line, whatever the line-break characters. Only the fields that an expected

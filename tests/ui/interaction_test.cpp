@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orvane developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window and the value dialog in use: where keys and the caret go,
 // the limit of the expression box, Escape, and the wait for a value.
 #include <QClipboard>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orvane developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The two windows as laid out: places and sizes in device-independent
 // pixels, faces found, colours shown, accessible names, tab order, and where
 // the windows open.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orvane developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The report box: the engine's text with its carriage returns as lines, in a
 // monospaced face, never wrapped, and never larger than the screen.
 #include <QFontInfo>

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Orvane developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs a program as if a screen reader were listening: a private session
 # bus, the accessibility bus started on it and switched on, and an X server.
 #   tests/ui/with_screen_reader_bus.sh PROGRAM [ARGS...]

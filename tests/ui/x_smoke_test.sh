@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Orvane developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The program on a real X server (Xvfb, the xcb platform), driven as a person
 # would: type an expression, press Evaluate, check the result through Copy
 # and the clipboard, end with Escape; then end it with Exit while the value
