@@ -6,6 +6,7 @@
 
 #include "engine/engine_state.h"
 #include "engine/engine_windows.h"
+#include "engine/messages.h"
 #include "engine/number_text.h"
 #include "engine/prepare.h"
 #include "engine/reducer.h"
@@ -86,7 +87,7 @@ void EvaluateExpression() {
 
     switch (RunStages(w)) {
         case Outcome::EmptyInput:
-            w.SetText1Text("Enter a math expression");
+            w.SetText1Text(std::string(messages::askForExpression));
             w.SelectAllInput();
             break;
         case Outcome::Success:

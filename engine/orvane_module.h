@@ -8,6 +8,7 @@
 #include "engine/driver.h"
 #include "engine/engine_state.h"
 #include "engine/engine_windows.h"
+#include "engine/messages.h"
 #include "engine/number_text.h"
 #include "engine/prepare.h"
 #include "engine/reducer.h"

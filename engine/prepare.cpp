@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "engine/engine_state.h"
-#include "engine/number_text.h"
+#include "engine/messages.h"
 #include "engine/text_ops.h"
 
 namespace orvane_module {
@@ -43,13 +43,13 @@ void CheckCharacters(const std::string& text, std::int16_t& position) {
     const auto bad = text.find_first_not_of(allowed);
     if (bad == std::string::npos) return;
     const auto p = static_cast<std::int16_t>(bad + 1);
-    engine.errorText = "Invalid character at position" + StandardText(std::int32_t{p});
+    engine.errorText = messages::WithNumber(messages::invalidCharacter, p);
     position = p;
 }
 
 void PreCheckText(std::string text) {
     if (text.size() > 500) {
-        engine.errorText = "Expression too long";
+        engine.errorText = messages::expressionTooLong;
         return;
     }
     std::int16_t depth = 0;
@@ -57,21 +57,21 @@ void PreCheckText(std::string text) {
         if (c == '(') ++depth;
         if (c == ')') --depth;
         if (depth < 0) {
-            engine.errorText = "Syntax - misplaced parenthesis";
+            engine.errorText = messages::misplacedParenthesis;
             return;
         }
     }
     if (depth != 0) {
-        engine.errorText = "Syntax - unbalanced parentheses";
+        engine.errorText = messages::unbalancedParentheses;
         return;
     }
     if (text.find(". ") != std::string::npos) {
-        engine.errorText = "Syntax - misplaced decimal point";
+        engine.errorText = messages::misplacedDecimalPoint;
         return;
     }
     if (text.find("--") != std::string::npos || text.find("++") != std::string::npos ||
         text.find("+-") != std::string::npos) {
-        engine.errorText = "Syntax - adjacent signs";
+        engine.errorText = messages::adjacentSigns;
     }
 }
 

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "engine/engine_state.h"
+#include "engine/messages.h"
 #include "engine/number_text.h"
 
 namespace orvane_module {
@@ -38,7 +39,7 @@ int OperatorLevel(const std::string& text) {
 // would not read back from the table: the operation is refused instead.
 void RefuseOutOfRange() {
     if (engine.errorText.empty() && !InRange(engine.stepResult)) {
-        engine.errorText = "Result out of range";
+        engine.errorText = messages::outOfRange;
         engine.stepResult = 0.0;
     }
 }
@@ -52,30 +53,30 @@ void ApplyOperator(const std::string& op, double a, double b) {
         engine.stepResult = a * b;
     } else if (op == "/") {
         if (b == 0) {
-            engine.errorText = "zero divide";
+            engine.errorText = messages::zeroDivide;
         } else {
             engine.stepResult = a / b;
         }
     } else if (op == "\\") {
         if (b == 0) {
-            engine.errorText = "zero divide";
+            engine.errorText = messages::zeroDivide;
         } else {
             engine.stepResult = std::trunc(a / b);
         }
     } else if (op == "^" || op == "exp") {
         if (a < 0) {
-            engine.errorText = "exponential with negative base";
+            engine.errorText = messages::negativeBase;
         } else {
             engine.stepResult = std::pow(a, b);
         }
     } else if (op == "mod") {
         if (b == 0) {
-            engine.errorText = "zero divide";
+            engine.errorText = messages::zeroDivide;
         } else {
             engine.stepResult = a - std::trunc(a / b) * b;
         }
     } else {
-        engine.errorText = "Logic error (2)";
+        engine.errorText = messages::unknownOperator;
     }
     RefuseOutOfRange();
 }
@@ -83,7 +84,7 @@ void ApplyOperator(const std::string& op, double a, double b) {
 void ApplyFunction(const std::string& function, double x) {
     if (function == "log") {
         if (x <= 0) {
-            engine.errorText = "Log of negative number";
+            engine.errorText = messages::logOfNegative;
         } else {
             engine.stepResult = std::log(x);
         }
@@ -97,14 +98,14 @@ void ApplyFunction(const std::string& function, double x) {
         engine.stepResult = std::fabs(x);
     } else if (function == "sqrt") {
         if (x < 0) {
-            engine.errorText = "square root of a negative number";
+            engine.errorText = messages::rootOfNegative;
         } else {
             engine.stepResult = std::pow(x, 0.5);
         }
     } else if (function == "int") {
         engine.stepResult = std::trunc(x);
     } else {
-        engine.errorText = "Logic error (3)";
+        engine.errorText = messages::unknownFunction;
     }
     RefuseOutOfRange();
 }
@@ -137,7 +138,7 @@ void SubstituteConstants() {
         } else if (t == "e") {
             t = "2.71828182845905";
         } else {
-            engine.errorText = "Unrecognised constant (" + t + ")";
+            engine.errorText = messages::WithText(messages::unrecognisedConstant, t);
             return;
         }
         engine.tokenTypes[i] = TokNumber;
@@ -149,7 +150,7 @@ void SubstituteVariables() {
         if (engine.tokenTypes[i] != TokVariable) continue;
         const int j = FindSlot(engine.varNames, engine.varCount - 1, engine.tokens[i]);
         if (j < 0) {
-            engine.errorText = "Logic error (5)";
+            engine.errorText = messages::unknownVariable;
             continue;
         }
         engine.tokens[i] = NumberText(engine.varValues[j]);
@@ -185,7 +186,7 @@ void FindInnermostGroup() {
         }
     }
     if (engine.groupStart > engine.groupEnd) {
-        engine.errorText = "Logic error (1)";
+        engine.errorText = messages::groupWithoutEnd;
     } else {
         engine.groupLen = static_cast<std::int16_t>(engine.groupEnd - engine.groupStart + 1);
     }
@@ -194,7 +195,7 @@ void FindInnermostGroup() {
 void ReduceGroup() {
     while (engine.groupStart < engine.groupEnd) {
         if (!ChooseOperation()) {
-            engine.errorText = "Logic error (4)";
+            engine.errorText = messages::nothingToApply;
             return;
         }
         ApplyOperation();
@@ -279,7 +280,7 @@ void ApplyOperation() {
                 cr + engine.tokens[k] + "  " + StandardText(x) + "   -->" + StandardText(engine.stepResult);
         }
     } else {
-        engine.errorText = "Logic error (4)";
+        engine.errorText = messages::nothingToApply;
     }
 }
 

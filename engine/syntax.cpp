@@ -5,7 +5,7 @@
 #include "engine/syntax.h"
 
 #include "engine/engine_state.h"
-#include "engine/number_text.h"
+#include "engine/messages.h"
 
 namespace orvane_module {
 
@@ -74,18 +74,18 @@ void CheckTokenSyntax() {
         errorPosition = engine.tokenCount;
     }
 
-    const char* message = nullptr;
+    const messages::Framed* message = nullptr;
     if (missingArgument) {
-        message = "Missing argument at token";
+        message = &messages::missingArgument;
     } else if (missingOperator) {
-        message = "Missing operator at token";
+        message = &messages::missingOperator;
     } else if (!sawOperatorOrFunction) {
         if (errorPosition == 0) errorPosition = engine.tokenCount;
-        message = "Missing operator or function at token";
+        message = &messages::missingOperatorOrFunction;
     } else if (emptyParentheses) {
-        message = "Empty parentheses at token";
+        message = &messages::emptyParentheses;
     }
-    if (message != nullptr) engine.errorText = message + StandardText(std::int32_t{errorPosition});
+    if (message != nullptr) engine.errorText = messages::WithNumber(*message, errorPosition);
 }
 
 }  // namespace orvane_module

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/engine_state.h"
+#include "engine/messages.h"
 #include "engine/number_text.h"
 #include "engine/text_ops.h"
 
@@ -25,7 +26,7 @@ void SplitTokens(std::string text) {
     while (!rest.empty()) {
         const auto space = rest.find(' ');
         if (engine.tokenCount == maxTokens) {
-            engine.errorText = "Too many terms in expression";
+            engine.errorText = messages::tooManyTerms;
             return;
         }
         ++engine.tokenCount;
@@ -53,7 +54,7 @@ void ClassifyTokens() {
         TokenKind& kind = engine.tokenTypes[i];
 
         if (t.empty()) {
-            engine.errorText = "Logic Error - empty token (" + std::to_string(i) + ")";
+            engine.errorText = messages::WithSlot(messages::emptyToken, i);
             return;
         }
         if (t == "(" || t == ")") {
@@ -76,7 +77,7 @@ void ClassifyTokens() {
         if (FindSlot(engine.letterNames, 25, t) >= 0) {
             kind = TokVariable;
             if (engine.varCount == maxVariables) {
-                engine.errorText = "Too many variables   (Token" + StandardText(std::int32_t{i + 1}) + ")";
+                engine.errorText = messages::WithNumber(messages::tooManyVariables, i + 1);
                 return;
             }
             engine.varNames[engine.varCount] = t;
@@ -84,7 +85,7 @@ void ClassifyTokens() {
             continue;
         }
         if (engine.errorText.empty()) {
-            engine.errorText = "Token" + StandardText(std::int32_t{i + 1}) + " is not recognised";
+            engine.errorText = messages::WithNumber(messages::notRecognised, i + 1);
         }
     }
 }

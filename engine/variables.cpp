@@ -6,6 +6,7 @@
 
 #include "engine/engine_state.h"
 #include "engine/engine_windows.h"
+#include "engine/messages.h"
 #include "engine/number_text.h"
 #include "engine/text_ops.h"
 
@@ -25,13 +26,13 @@ void AskVariableValues() {
         dialog.DialogCaretToEnd();
         if (!dialog.WaitWhileDialogVisible()) {
             engine.windowsClosed = true;
-            engine.errorText = "Missing variable value";
+            engine.errorText = messages::missingVariableValue;
             return;
         }
         if (IsNumber(engine.dialogReply)) {
             engine.varValues[i] = ParseNumber(engine.dialogReply);
         } else {
-            engine.errorText = "Missing variable value";
+            engine.errorText = messages::missingVariableValue;
         }
     }
 }

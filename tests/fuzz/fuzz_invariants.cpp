@@ -47,40 +47,24 @@ bool ContainsNonFinite(const std::string& text) {
 }  // namespace
 
 bool IsEngineMessage(const std::string& text) {
-    static const char* const fixed[] = {
-        "Expression too long",
-        "Syntax - misplaced parenthesis",
-        "Syntax - unbalanced parentheses",
-        "Syntax - misplaced decimal point",
-        "Syntax - adjacent signs",
-        "Too many terms in expression",
-        "Missing variable value",
-        "zero divide",
-        "exponential with negative base",
-        "Log of negative number",
-        "square root of a negative number",
-        "Result out of range",
-        "Logic error (1)",
-        "Logic error (2)",
-        "Logic error (3)",
-        "Logic error (4)",
-        "Logic error (5)",
-    };
-    for (const char* message : fixed) {
+    namespace messages = orvane_module::messages;
+    for (const std::string_view message : messages::fixedMessages) {
         if (text == message) return true;
     }
-    if (NumberedMessage(text, "Invalid character at position", "")) return true;
-    if (NumberedMessage(text, "Too many variables   (Token", ")")) return true;
-    if (NumberedMessage(text, "Token", " is not recognised")) return true;
-    for (const char* prefix : {"Missing argument at token", "Missing operator at token",
-                               "Missing operator or function at token", "Empty parentheses at token"}) {
-        if (NumberedMessage(text, prefix, "")) return true;
+    for (const messages::Framed& message : messages::numberedMessages) {
+        if (NumberedMessage(text, message.head, message.tail)) return true;
     }
-    if (text.starts_with("Logic Error - empty token (") && text.ends_with(")")) {
-        return AllDigits(std::string_view(text).substr(27, text.size() - 28));
+    const auto framedBy = [&](messages::Framed message) {
+        return text.starts_with(message.head) && text.ends_with(message.tail) &&
+               text.size() >= message.head.size() + message.tail.size();
+    };
+    if (framedBy(messages::emptyToken)) {
+        const std::string_view slot = std::string_view(text).substr(
+            messages::emptyToken.head.size(),
+            text.size() - messages::emptyToken.head.size() - messages::emptyToken.tail.size());
+        return AllDigits(slot);
     }
-    if (text.starts_with("Unrecognised constant (") && text.ends_with(")")) return true;
-    return false;
+    return framedBy(messages::unrecognisedConstant);
 }
 
 bool IsNumberTextForm(const std::string& text) {
@@ -113,7 +97,8 @@ void CheckAfterEvaluation(const orvane_test::FakeWindows& fake) {
     if (engine.evaluationRunning) Fail("evaluation still marked running", "");
     const bool emptyInput = engine.errorText.empty() && engine.resultText.empty();
     if (emptyInput) {
-        if (fake.text1 != "Enter a math expression" || !fake.label3.empty()) Fail("empty outcome", fake.label3);
+        if (fake.text1 != orvane_module::messages::askForExpression || !fake.label3.empty())
+            Fail("empty outcome", fake.label3);
     } else if (engine.errorText.empty()) {
         if (!IsNumberTextForm(engine.resultText)) Fail("result not in NumberText form", engine.resultText);
         if (orvane_module::ParseNumber(engine.resultText) != engine.finalResult)

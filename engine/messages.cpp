@@ -1,0 +1,22 @@
+// SPDX-FileCopyrightText: 2026 The Orvane developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "engine/messages.h"
+
+#include "engine/number_text.h"
+
+namespace orvane_module::messages {
+
+std::string WithNumber(Framed message, std::int32_t number) { return WithText(message, StandardText(number)); }
+
+std::string WithSlot(Framed message, std::int32_t slot) { return WithText(message, std::to_string(slot)); }
+
+std::string WithText(Framed message, std::string_view text) {
+    std::string composed(message.head);
+    composed += text;
+    composed += message.tail;
+    return composed;
+}
+
+}  // namespace orvane_module::messages
