@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/engine/engine_fixture.h"
+#include "tests/engine/named_cases.h"
 
 using namespace orvane_module;
 
@@ -28,33 +29,49 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
-TEST_F(DriverTest, CaseFileOfEvaluations) {
+// A row of cases/evaluations.tsv.
+struct Evaluation : Named {
+    std::string expression;
+    bool succeeds = false;
+    std::string expected;   // resultText on success, errorText on failure
+    std::string malformed;  // the line, when it is not name, expression, outcome
+};
+
+std::vector<Evaluation> EvaluationsFromCaseFile() {
+    std::vector<Evaluation> rows;
     std::ifstream file(ORVANE_ENGINE_CASES "/evaluations.tsv");
-    ASSERT_TRUE(file) << "case file missing";
     std::string line;
-    int count = 0;
-    while (std::getline(file, line)) {
+    for (int number = 1; std::getline(file, line); ++number) {
         if (line.empty() || line[0] == '#') continue;
-        const auto tab = line.rfind('\t');
-        ASSERT_NE(tab, std::string::npos) << line;
-        const std::string expression = line.substr(0, tab);
-        const char kind = line[tab + 1];
-        const std::string expected = line.substr(tab + 3);
-        Evaluate(expression);
-        if (kind == '=') {
-            EXPECT_EQ(engine.errorText, "") << expression;
-            EXPECT_EQ(engine.resultText, expected) << expression;
-            EXPECT_EQ(fake.label3, cr + "        " + expected) << expression;
-        } else {
-            EXPECT_EQ(engine.errorText, expected) << expression;
-            EXPECT_EQ(engine.resultText, "") << expression;
-            EXPECT_EQ(fake.label3, cr + "        " + expected) << expression;
+        const auto nameEnd = line.find('\t');
+        const auto outcome = line.rfind('\t');
+        if (nameEnd == outcome || line.size() < outcome + 3 || line.compare(outcome + 2, 1, " ") != 0 ||
+            (line[outcome + 1] != '=' && line[outcome + 1] != '!')) {
+            rows.push_back({{"line_" + std::to_string(number)}, "", false, "", line});
+            continue;
         }
-        EXPECT_FALSE(engine.evaluationRunning);
-        ++count;
+        rows.push_back({{line.substr(0, nameEnd)},
+                        line.substr(nameEnd + 1, outcome - nameEnd - 1),
+                        line[outcome + 1] == '=',
+                        line.substr(outcome + 3),
+                        ""});
     }
-    EXPECT_GT(count, 50);
+    return rows;
 }
+
+class CaseFile : public EngineTest, public ::testing::WithParamInterface<Evaluation> {};
+
+TEST_P(CaseFile, Evaluates) {
+    const Evaluation& c = GetParam();
+    ASSERT_EQ(c.malformed, "");
+    Evaluate(c.expression);
+    EXPECT_EQ(engine.errorText, c.succeeds ? "" : c.expected);
+    EXPECT_EQ(engine.resultText, c.succeeds ? c.expected : "");
+    EXPECT_EQ(fake.label3, cr + "        " + c.expected);
+    EXPECT_FALSE(engine.evaluationRunning);
+}
+
+INSTANTIATE_TEST_SUITE_P(Evaluations, CaseFile, ::testing::ValuesIn(EvaluationsFromCaseFile()), RowName());
 
 TEST_F(DriverTest, SampleExpression) {
     Evaluate(sample);
@@ -110,15 +127,25 @@ TEST_F(DriverTest, SampleExpressionTrace) {
     EXPECT_FALSE(engine.traceOn);
 }
 
-TEST_F(DriverTest, FunctionTraceLinesUseTheStandardConversion) {
-    for (const auto& [expression, line] : std::vector<std::pair<std::string, std::string>>{
-             {"sqrt 0.25", "sqrt   .25   --> .5"}, {"abs -2", "abs  -2   --> 2"}, {"int -2.5", "int  -2.5   -->-2"}}) {
-        fake.boxes.clear();
-        EvaluateWith(&EngineState::traceOn, expression);
-        ASSERT_EQ(fake.boxes.size(), 1u);
-        EXPECT_EQ(fake.boxes[0].text, cr + line);
-    }
+struct TraceLine : Named {
+    std::string expression, line;
+};
+
+class FunctionTrace : public EngineTest, public ::testing::WithParamInterface<TraceLine> {};
+
+TEST_P(FunctionTrace, UsesTheStandardConversion) {
+    EvaluateWith(&EngineState::traceOn, GetParam().expression);
+    ASSERT_EQ(fake.boxes.size(), 1u);
+    EXPECT_EQ(fake.boxes[0].text, cr + GetParam().line);
 }
+
+const TraceLine functionTraceLines[] = {
+    {{"below_one"}, "sqrt 0.25", "sqrt   .25   --> .5"},
+    {{"negative_argument"}, "abs -2", "abs  -2   --> 2"},
+    {{"negative_result"}, "int -2.5", "int  -2.5   -->-2"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Functions, FunctionTrace, ::testing::ValuesIn(functionTraceLines), RowName());
 
 TEST_F(DriverTest, FailedTraceIsKeptForTheNextSuccessfulOne) {
     EvaluateWith(&EngineState::traceOn, "(1 + 2) + (3 + 4) / 0");
@@ -310,37 +337,44 @@ TEST_F(DriverTest, FailureEndingShowsNoTrace) {
     EXPECT_TRUE(fake.boxes.empty());
 }
 
+struct Refusal : Named {
+    std::string typed, error;
+};
+
+class BadInput : public EngineTest, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(BadInput, IsRefusedWithoutAQuestion) {
+    Evaluate(GetParam().typed);
+    EXPECT_EQ(engine.errorText, GetParam().error);
+    EXPECT_TRUE(fake.questions.empty());
+}
+
 // What users and pastes really produce.
-TEST_F(DriverTest, BadInput) {
+std::vector<Refusal> Refusals() {
     std::string tokens250;
     for (int i = 0; i < 125; ++i) tokens250 += "1 + ";
     std::string eleven = "<a>";
     for (char c = 'b'; c <= 'l'; ++c) eleven += std::string(" + <") + c + ">";
-    const struct {
-        std::string typed, error;
-    } cases[] = {
-        {"2\t+ 3", "Invalid character at position 2"},
-        {std::string("1 + \0 2", 7), "Invalid character at position 5"},
-        {"1 +\a 2", "Invalid character at position 4"},
-        {"caf\xC3\xA9 + 1", "Invalid character at position 4"},
-        {"2 \xC3\x97 3", "Invalid character at position 3"},
-        {"2 \xE2\x88\x92 3", "Invalid character at position 3"},
-        {"6 \xC3\xB7 3", "Invalid character at position 3"},
-        {"2\xC2\xB2 + 1", "Invalid character at position 2"},
-        {"1\xC2\xA0+ 2", "Invalid character at position 2"},
-        {std::string(1000, '('), "Expression too long"},
-        {std::string(1000, '7'), "Expression too long"},
-        {std::string(400, '9') + " + 1", "Token 1 is not recognised"},
-        {tokens250, "Too many terms in expression"},
-        {eleven, "Too many variables   (Token 21)"},
-        {"12\r\n34 + 1", "Missing operator at token 2"},
+    return {
+        {{"tab"}, "2\t+ 3", "Invalid character at position 2"},
+        {{"nul"}, std::string("1 + \0 2", 7), "Invalid character at position 5"},
+        {{"bell"}, "1 +\a 2", "Invalid character at position 4"},
+        {{"accented_letter"}, "caf\xC3\xA9 + 1", "Invalid character at position 4"},
+        {{"multiplication_sign"}, "2 \xC3\x97 3", "Invalid character at position 3"},
+        {{"minus_sign"}, "2 \xE2\x88\x92 3", "Invalid character at position 3"},
+        {{"division_sign"}, "6 \xC3\xB7 3", "Invalid character at position 3"},
+        {{"superscript_two"}, "2\xC2\xB2 + 1", "Invalid character at position 2"},
+        {{"non_breaking_space"}, "1\xC2\xA0+ 2", "Invalid character at position 2"},
+        {{"thousand_parentheses"}, std::string(1000, '('), "Expression too long"},
+        {{"thousand_digits"}, std::string(1000, '7'), "Expression too long"},
+        {{"four_hundred_digits"}, std::string(400, '9') + " + 1", "Token 1 is not recognised"},
+        {{"two_hundred_fifty_terms"}, tokens250, "Too many terms in expression"},
+        {{"eleven_variables"}, eleven, "Too many variables   (Token 21)"},
+        {{"line_break_inside_a_number"}, "12\r\n34 + 1", "Missing operator at token 2"},
     };
-    for (const auto& c : cases) {
-        Evaluate(c.typed);
-        EXPECT_EQ(engine.errorText, c.error) << c.typed;
-        EXPECT_TRUE(fake.questions.empty()) << c.typed;
-    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Pastes, BadInput, ::testing::ValuesIn(Refusals()), RowName());
 
 TEST_F(DriverTest, ASuccessFollowedByAFailureClearsTheResult) {
     Evaluate("1 + 1");

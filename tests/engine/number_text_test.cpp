@@ -10,22 +10,55 @@
 #include <string>
 
 #include "engine/number_text.h"
+#include "tests/engine/named_cases.h"
 
 using namespace orvane_module;
+using orvane_test::Named;
+using orvane_test::RowName;
 
 namespace {
 
-TEST(IsNumber, AcceptsWrittenZerosAndLeadingNumbers) {
-    for (const char* text : {"0", "0.0.0", "-0", "007", ".5", "5.", "+5", "5-", "3-4", "1.2.3", "000", "-.0"}) {
-        EXPECT_TRUE(IsNumber(text)) << text;
-    }
-}
+struct NumberCheck : Named {
+    std::string text;
+    bool accepted = false;
+};
 
-TEST(IsNumber, RefusesSignsPointsAndOtherCharacters) {
-    for (const char* text : {"", "-", "+", ".", "-.", "+-", "-+5", "1e5", "1E+15", "1,5", " 5", "5 ", "\t5", "x"}) {
-        EXPECT_FALSE(IsNumber(text)) << '"' << text << '"';
-    }
-}
+class IsNumberOf : public ::testing::TestWithParam<NumberCheck> {};
+
+TEST_P(IsNumberOf, Text) { EXPECT_EQ(IsNumber(GetParam().text), GetParam().accepted) << '"' << GetParam().text << '"'; }
+
+// Written zeros and leading numbers are accepted; signs and points alone and
+// every other character are not.
+const NumberCheck numberChecks[] = {
+    {{"zero"}, "0", true},
+    {{"points_only_between_zeros"}, "0.0.0", true},
+    {{"negative_zero"}, "-0", true},
+    {{"leading_zeros"}, "007", true},
+    {{"leading_point"}, ".5", true},
+    {{"trailing_point"}, "5.", true},
+    {{"plus_sign"}, "+5", true},
+    {{"trailing_sign"}, "5-", true},
+    {{"minus_inside"}, "3-4", true},
+    {{"two_points"}, "1.2.3", true},
+    {{"zeros"}, "000", true},
+    {{"negative_point_zero"}, "-.0", true},
+    {{"empty"}, "", false},
+    {{"lone_minus"}, "-", false},
+    {{"lone_plus"}, "+", false},
+    {{"lone_point"}, ".", false},
+    {{"minus_point"}, "-.", false},
+    {{"plus_minus"}, "+-", false},
+    {{"two_signs"}, "-+5", false},
+    {{"lower_case_exponent"}, "1e5", false},
+    {{"exponent_form"}, "1E+15", false},
+    {{"comma"}, "1,5", false},
+    {{"space_before"}, " 5", false},
+    {{"space_after"}, "5 ", false},
+    {{"tab_before"}, "\t5", false},
+    {{"letter"}, "x", false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Texts, IsNumberOf, ::testing::ValuesIn(numberChecks), RowName());
 
 TEST(IsNumber, RefusesValuesBeyondTheRangeOfAReal) {
     EXPECT_FALSE(IsNumber(std::string(400, '9')));
@@ -36,33 +69,38 @@ TEST(IsNumber, RefusesValuesBeyondTheRangeOfAReal) {
     EXPECT_TRUE(IsNumber("." + std::string(400, '0') + "1"));
 }
 
-TEST(ParseNumber, ReadsTheLeadingNumber) {
-    const struct {
-        const char* text;
-        double value;
-    } cases[] = {
-        {"3-4", 3},
-        {"1.2.3", 1.2},
-        {"5.", 5},
-        {".5", 0.5},
-        {"-.5", -0.5},
-        {"+5", 5},
-        {"5-", 5},
-        {"-+5", 0},
-        {"-", 0},
-        {".", 0},
-        {"", 0},
-        {"1E+15", 1e15},
-        {"1.5E-3", 0.0015},
-        {"2E", 2},
-        {"2E+", 2},
-        {"2Ex", 2},
-        {"007", 7},
-        {"x5", 0},
-        {"4.94065645841247E-324", 4.94065645841247E-324},
-    };
-    for (const auto& c : cases) EXPECT_EQ(ParseNumber(c.text), c.value) << c.text;
-}
+struct Parse : Named {
+    std::string text;
+    double value = 0;
+};
+
+class ParseNumberOf : public ::testing::TestWithParam<Parse> {};
+
+TEST_P(ParseNumberOf, ReadsTheLeadingNumber) { EXPECT_EQ(ParseNumber(GetParam().text), GetParam().value); }
+
+const Parse parses[] = {
+    {{"minus_inside"}, "3-4", 3},
+    {{"two_points"}, "1.2.3", 1.2},
+    {{"trailing_point"}, "5.", 5},
+    {{"leading_point"}, ".5", 0.5},
+    {{"negative_leading_point"}, "-.5", -0.5},
+    {{"plus_sign"}, "+5", 5},
+    {{"trailing_sign"}, "5-", 5},
+    {{"two_signs"}, "-+5", 0},
+    {{"lone_minus"}, "-", 0},
+    {{"lone_point"}, ".", 0},
+    {{"empty"}, "", 0},
+    {{"exponent_form"}, "1E+15", 1e15},
+    {{"negative_exponent"}, "1.5E-3", 0.0015},
+    {{"exponent_without_digits"}, "2E", 2},
+    {{"exponent_sign_without_digits"}, "2E+", 2},
+    {{"exponent_then_letter"}, "2Ex", 2},
+    {{"leading_zeros"}, "007", 7},
+    {{"letter_first"}, "x5", 0},
+    {{"smallest_denormal"}, "4.94065645841247E-324", 4.94065645841247E-324},
+};
+
+INSTANTIATE_TEST_SUITE_P(Texts, ParseNumberOf, ::testing::ValuesIn(parses), RowName());
 
 TEST(ParseNumber, OverflowGivesInfinityAndUnderflowZero) {
     EXPECT_EQ(ParseNumber(std::string(400, '9')), std::numeric_limits<double>::infinity());
@@ -74,52 +112,68 @@ TEST(ParseNumber, OverflowGivesInfinityAndUnderflowZero) {
     EXPECT_EQ(ParseNumber("-1E-99999999999"), 0.0);
 }
 
-TEST(StandardText, WritesFifteenDigitsWithTheSignPosition) {
-    const struct {
-        double value;
-        const char* text;
-    } cases[] = {
-        {7, " 7"},
-        {-3, "-3"},
-        {0, " 0"},
-        {-0.0, " 0"},
-        {2.5, " 2.5"},
-        {100, " 100"},
-        {1.0 / 3, " .333333333333333"},
-        {2.0 / 3, " .666666666666667"},
-        {0.5, " .5"},
-        {-0.25, "-.25"},
-        {0.0001, " .0001"},
-        {0.00001, " 1E-05"},
-        {1e15, " 1E+15"},
-        {1e15 - 1, " 999999999999999"},
-        {1234567890123456, " 1.23456789012346E+15"},
-        {-1.5e-300, "-1.5E-300"},
-        {1e100, " 1E+100"},
-        {9.999999999999999e14, " 1E+15"},  // rounds up into exponent form
-        {0.99999999999999999, " 1"},
-        {3.14159265358979, " 3.14159265358979"},
-        {2.71828182845905, " 2.71828182845905"},
-        {std::acos(-1.0), " 3.14159265358979"},
-    };
-    for (const auto& c : cases) EXPECT_EQ(StandardText(c.value), c.text) << c.value;
+struct Written : Named {
+    double value = 0;
+    std::string text;
+};
+
+class StandardTextOf : public ::testing::TestWithParam<Written> {};
+
+TEST_P(StandardTextOf, WritesFifteenDigitsWithTheSignPosition) {
+    EXPECT_EQ(StandardText(GetParam().value), GetParam().text);
+}
+
+const Written standardTexts[] = {
+    {{"whole"}, 7, " 7"},
+    {{"negative"}, -3, "-3"},
+    {{"zero"}, 0, " 0"},
+    {{"negative_zero"}, -0.0, " 0"},
+    {{"fraction"}, 2.5, " 2.5"},
+    {{"no_point_without_fraction"}, 100, " 100"},
+    {{"one_third"}, 1.0 / 3, " .333333333333333"},
+    {{"two_thirds"}, 2.0 / 3, " .666666666666667"},
+    {{"half"}, 0.5, " .5"},
+    {{"negative_quarter"}, -0.25, "-.25"},
+    {{"smallest_positional"}, 0.0001, " .0001"},
+    {{"small_exponent_form"}, 0.00001, " 1E-05"},
+    {{"large_exponent_form"}, 1e15, " 1E+15"},
+    {{"largest_positional"}, 1e15 - 1, " 999999999999999"},
+    {{"sixteen_digits"}, 1234567890123456, " 1.23456789012346E+15"},
+    {{"negative_tiny"}, -1.5e-300, "-1.5E-300"},
+    {{"three_digit_exponent"}, 1e100, " 1E+100"},
+    {{"rounds_up_into_exponent_form"}, 9.999999999999999e14, " 1E+15"},
+    {{"rounds_up_to_one"}, 0.99999999999999999, " 1"},
+    {{"pi_text"}, 3.14159265358979, " 3.14159265358979"},
+    {{"e_text"}, 2.71828182845905, " 2.71828182845905"},
+    {{"pi"}, std::acos(-1.0), " 3.14159265358979"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Values, StandardTextOf, ::testing::ValuesIn(standardTexts), RowName());
+
+TEST(StandardText, OfWholeNumbers) {
     EXPECT_EQ(StandardText(std::int32_t{7}), " 7");
     EXPECT_EQ(StandardText(std::int32_t{-12}), "-12");
     EXPECT_EQ(StandardText(std::int32_t{200}), " 200");
 }
 
-TEST(NumberText, PutsAZeroBeforeALeadingPoint) {
-    const struct {
-        double value;
-        const char* text;
-    } cases[] = {
-        {0.5, "0.5"},    {-0.25, "-0.25"}, {7, "7"},
-        {-3, "-3"},      {0, "0"},         {-0.0, "0"},
-        {1e15, "1E+15"}, {-0.5, "-0.5"},   {1.0 / 3, "0.333333333333333"},
-    };
-    for (const auto& c : cases) EXPECT_EQ(NumberText(c.value), c.text) << c.value;
-    EXPECT_EQ(NumberText(ParseNumber("007")), "7");
-}
+class NumberTextOf : public ::testing::TestWithParam<Written> {};
+
+TEST_P(NumberTextOf, PutsAZeroBeforeALeadingPoint) { EXPECT_EQ(NumberText(GetParam().value), GetParam().text); }
+
+const Written numberTexts[] = {
+    {{"half"}, 0.5, "0.5"},
+    {{"negative_quarter"}, -0.25, "-0.25"},
+    {{"whole"}, 7, "7"},
+    {{"negative"}, -3, "-3"},
+    {{"zero"}, 0, "0"},
+    {{"negative_zero"}, -0.0, "0"},
+    {{"exponent_form"}, 1e15, "1E+15"},
+    {{"negative_half"}, -0.5, "-0.5"},
+    {{"one_third"}, 1.0 / 3, "0.333333333333333"},
+    {{"leading_zeros_read"}, ParseNumber("007"), "7"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Values, NumberTextOf, ::testing::ValuesIn(numberTexts), RowName());
 
 TEST(NumberText, ReadsBackAsTheValueRoundedToFifteenDigits) {
     for (double v :

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tests/engine/engine_fixture.h"
+#include "tests/engine/named_cases.h"
 
 using namespace orvane_module;
 
@@ -26,46 +27,53 @@ std::string PrepareAndCheck(const std::string& typed, std::int16_t& position) {
     return engine.exprText;
 }
 
-TEST_F(PrepareTest, StandardisesAndChecksTheText) {
-    const struct {
-        std::string typed, prepared, error;
-    } cases[] = {
-        {"int(57 ^   2.09)  MoD 3 - sin(0.1736 + pi / 3) + 1 / (1 - 1 /  1.067 ^ 23)",
-         "int ( 57 ^ 2.09 ) mod 3 - sin ( 0.1736 + pi / 3 ) + 1 / ( 1 - 1 / 1.067 ^ 23 )", ""},
-        {"  2 +\r\n 3  ", "2 + 3", ""},
-        {"2*(3+4)", "2* ( 3+4 )", ""},
-        {"SQRT <X>", "sqrt <x>", ""},
-        {"2 + 3 = 5", "2 + 3 = 5", "Invalid character at position 7"},
-        {"2\t+ 3", "2\t+ 3", "Invalid character at position 2"},
-        {"\t2", "\t2", "Invalid character at position 1"},
-        {")(", ") (", "Syntax - misplaced parenthesis"},
-        {"((2)", "( ( 2 )", "Syntax - unbalanced parentheses"},
-        {"(5.)", "( 5. )", "Syntax - misplaced decimal point"},
-        {"5 + 3.", "5 + 3.", ""},
-        {"5 -- 3", "5 -- 3", "Syntax - adjacent signs"},
-        {"5 +-3", "5 +-3", "Syntax - adjacent signs"},
-        {"5 ++3", "5 ++3", "Syntax - adjacent signs"},
-        {"5 - -3", "5 - -3", ""},
-        {"5 -+3", "5 -+3", ""},
-        // Characters count as the user sees them, also after a multi-byte one.
-        {"2 \xC3\x97 3", "2 \xC3\x97 3", "Invalid character at position 3"},
-        {"\xC3\xA9", "\xC3\xA9", "Invalid character at position 1"},
-        {"\xC3\x89", "\xC3\x89", "Invalid character at position 1"},          // no lower-casing beyond ASCII
-        {"1\xC2\xA0+ 2", "1\xC2\xA0+ 2", "Invalid character at position 2"},  // non-breaking space
-        {"(2 \xE2\x88\x92 1", "( 2 \xE2\x88\x92 1", "Invalid character at position 5"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.typed);
-        std::int16_t position = 0;
-        EXPECT_EQ(PrepareAndCheck(c.typed, position), c.prepared);
-        EXPECT_EQ(engine.errorText, c.error);
-        if (c.error.starts_with("Invalid")) {
-            EXPECT_EQ(position, std::stoi(c.error.substr(30)));
-        } else {
-            EXPECT_EQ(position, 0);
-        }
+struct Preparation : Named {
+    std::string typed, prepared, error;
+};
+
+class Prepares : public EngineTest, public ::testing::WithParamInterface<Preparation> {};
+
+TEST_P(Prepares, StandardisesAndChecksTheText) {
+    const Preparation& c = GetParam();
+    std::int16_t position = 0;
+    EXPECT_EQ(PrepareAndCheck(c.typed, position), c.prepared);
+    EXPECT_EQ(engine.errorText, c.error);
+    if (c.error.starts_with("Invalid")) {
+        EXPECT_EQ(position, std::stoi(c.error.substr(30)));
+    } else {
+        EXPECT_EQ(position, 0);
     }
 }
+
+const Preparation preparations[] = {
+    {{"sample"},
+     "int(57 ^   2.09)  MoD 3 - sin(0.1736 + pi / 3) + 1 / (1 - 1 /  1.067 ^ 23)",
+     "int ( 57 ^ 2.09 ) mod 3 - sin ( 0.1736 + pi / 3 ) + 1 / ( 1 - 1 / 1.067 ^ 23 )",
+     ""},
+    {{"line_breaks_and_runs_of_spaces"}, "  2 +\r\n 3  ", "2 + 3", ""},
+    {{"only_parentheses_padded"}, "2*(3+4)", "2* ( 3+4 )", ""},
+    {{"lower_cased"}, "SQRT <X>", "sqrt <x>", ""},
+    {{"invalid_character"}, "2 + 3 = 5", "2 + 3 = 5", "Invalid character at position 7"},
+    {{"tab_is_no_separator"}, "2\t+ 3", "2\t+ 3", "Invalid character at position 2"},
+    {{"tab_first"}, "\t2", "\t2", "Invalid character at position 1"},
+    {{"misplaced_parenthesis"}, ")(", ") (", "Syntax - misplaced parenthesis"},
+    {{"unbalanced_parentheses"}, "((2)", "( ( 2 )", "Syntax - unbalanced parentheses"},
+    {{"misplaced_decimal_point"}, "(5.)", "( 5. )", "Syntax - misplaced decimal point"},
+    {{"point_at_the_end"}, "5 + 3.", "5 + 3.", ""},
+    {{"two_minus_signs"}, "5 -- 3", "5 -- 3", "Syntax - adjacent signs"},
+    {{"plus_minus"}, "5 +-3", "5 +-3", "Syntax - adjacent signs"},
+    {{"two_plus_signs"}, "5 ++3", "5 ++3", "Syntax - adjacent signs"},
+    {{"signs_apart"}, "5 - -3", "5 - -3", ""},
+    {{"minus_plus"}, "5 -+3", "5 -+3", ""},
+    // Characters count as the user sees them, also after a multi-byte one.
+    {{"multiplication_sign"}, "2 \xC3\x97 3", "2 \xC3\x97 3", "Invalid character at position 3"},
+    {{"accented_letter"}, "\xC3\xA9", "\xC3\xA9", "Invalid character at position 1"},
+    {{"no_lower_casing_beyond_ascii"}, "\xC3\x89", "\xC3\x89", "Invalid character at position 1"},
+    {{"non_breaking_space"}, "1\xC2\xA0+ 2", "1\xC2\xA0+ 2", "Invalid character at position 2"},
+    {{"minus_sign"}, "(2 \xE2\x88\x92 1", "( 2 \xE2\x88\x92 1", "Invalid character at position 5"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Texts, Prepares, ::testing::ValuesIn(preparations), RowName());
 
 TEST_F(PrepareTest, EmptyAfterPreparation) {
     for (const char* typed : {"", " ", "   \r\n  \n", "\r"}) {

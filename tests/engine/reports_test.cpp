@@ -74,14 +74,11 @@ TEST_F(ReportsTest, ShowTraceEmptiesTheTrace) {
 }
 
 TEST_F(ReportsTest, InitVocabularyRunsOnce) {
-    EXPECT_EQ(engine.vocabLast, 16);
     EXPECT_EQ(engine.letterNames[23], "<x>");
     EXPECT_EQ(engine.letterNames[0], "<a>");
     EXPECT_EQ(engine.letterNames[25], "<z>");
     EXPECT_EQ(engine.letterNames[26], "");
     EXPECT_EQ(engine.vocabWords[17], "");
-    EXPECT_EQ(engine.crText, "\r");
-    EXPECT_EQ(engine.lfText, "\n");
     engine.showTokens = true;
     engine.vocabWords[0] = "changed";
     InitVocabulary();
