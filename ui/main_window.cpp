@@ -46,7 +46,7 @@ mathForm1::mathForm1()
     setWindowTitle(QStringLiteral("Orvane"));
     BuildControls();
     create();  // the frame, where the platform knows it in advance, then counts in the placement
-    PlaceWindow(this, QRect(QPoint(Twips(9045), Twips(2370)), size()));
+    PlaceWindow(this, QRect(QPoint(Twips(9045), Twips(2370)), size()), FrameMargins(this));
     orvane_module::windows = this;
     mathForm1Load();
     Text1->setFocus(Qt::OtherFocusReason);

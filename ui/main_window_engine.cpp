@@ -75,7 +75,12 @@ void mathForm1::SetDialogError(const std::string& caption) {
 
 void mathForm1::ShowDialog() {
     mathForm2& dialog = Dialog();
-    PlaceWindow(&dialog, CentredOn(frameGeometry(), dialog.size(), FrameMargins(&dialog)));
+    // Before its first showing the window manager has not framed the dialog
+    // yet; it will frame it as it framed this window, so that frame stands in
+    // and the first showing lands where the later ones do.
+    QMargins frame = FrameMargins(&dialog);
+    if (frame.isNull()) frame = FrameMargins(this);
+    PlaceWindow(&dialog, CentredOn(frameGeometry(), dialog.size(), frame), frame);
     dialog.show();
     dialog.raise();
     dialog.activateWindow();

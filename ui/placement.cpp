@@ -34,8 +34,7 @@ QMargins FrameMargins(const QWidget* window) {
             outer.bottom() - inner.bottom()};
 }
 
-void PlaceWindow(QWidget* window, const QRect& client) {
-    const QMargins frame = FrameMargins(window);
+void PlaceWindow(QWidget* window, const QRect& client, const QMargins& frame) {
     QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     window->setGeometry(screen ? KeepInside(client, frame, screen->availableGeometry()) : client);
 }

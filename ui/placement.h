@@ -23,7 +23,8 @@ QRect CentredOn(const QRect& owner, const QSize& client, const QMargins& frame);
 // The window's frame around its client area; none before it was first shown.
 QMargins FrameMargins(const QWidget* window);
 
-// Gives the window the client rectangle, kept inside its screen.
-void PlaceWindow(QWidget* window, const QRect& client);
+// Gives the window the client rectangle, kept inside its screen with the
+// given frame.
+void PlaceWindow(QWidget* window, const QRect& client, const QMargins& frame);
 
 }  // namespace orvane_ui
