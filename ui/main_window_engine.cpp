@@ -80,7 +80,8 @@ void mathForm1::ShowDialog() {
     // and the first showing lands where the later ones do.
     QMargins frame = FrameMargins(&dialog);
     if (frame.isNull()) frame = FrameMargins(this);
-    PlaceWindow(&dialog, CentredOn(frameGeometry(), dialog.size(), frame), frame);
+    const QRect owner = geometry().marginsAdded(FrameMargins(this));
+    PlaceWindow(&dialog, CentredOn(owner, dialog.size(), frame), frame);
     dialog.show();
     dialog.raise();
     dialog.activateWindow();

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 
 namespace orvane_ui {
@@ -27,11 +28,12 @@ QRect CentredOn(const QRect& owner, const QSize& client, const QMargins& frame) 
     return outer.marginsRemoved(frame);
 }
 
+// Asked of the window system each time: the widget's own copy of its frame
+// dates from its last move and can hold a frame the window manager had not
+// finished drawing then.
 QMargins FrameMargins(const QWidget* window) {
-    const QRect outer = window->frameGeometry();
-    const QRect inner = window->geometry();
-    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-            outer.bottom() - inner.bottom()};
+    const QWindow* handle = window->windowHandle();
+    return handle ? handle->frameMargins() : QMargins();
 }
 
 void PlaceWindow(QWidget* window, const QRect& client, const QMargins& frame) {

@@ -25,13 +25,9 @@ finish() {
 }
 trap finish EXIT
 
-# A display number of Xvfb's own choosing.
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "Xvfb did not start:" >&2; cat "$work/xvfb.log" >&2; exit 1; }
-export DISPLAY=":$(head -n1 "$work/display")"
+# shellcheck source=tests/ui/x_server.sh
+. "$(dirname "$0")/x_server.sh"
+start_xvfb "$work"
 export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY
 

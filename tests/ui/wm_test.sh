@@ -1,0 +1,194 @@
+#!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Orvane developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# The two windows under a real window manager on Xvfb:
+#   tests/ui/wm_test.sh openbox|xfwm4 PROGRAM
+# The main window's client area stands at 603,158 with 592 x 381 pixels; the
+# value dialog is centred on it at its first and its second showing, to the
+# pixel, and stands at the same place both times; neither window can be
+# maximised or resized. Ends with Exit and exit status 0.
+set -euo pipefail
+wm=$1
+program=$2
+
+# xfwm4 reads its settings from xfconf, which it reaches over a session bus.
+if [ -z "${ORVANE_PRIVATE_BUS:-}" ]; then
+  exec env ORVANE_PRIVATE_BUS=1 dbus-run-session -- "$0" "$@"
+fi
+
+for tool in Xvfb "$wm" xdotool xprop xwininfo wmctrl; do
+  command -v "$tool" >/dev/null || { echo "$tool is missing: run scripts/install-deps" >&2; exit 1; }
+done
+
+work=$(mktemp -d)
+xvfb_pid=
+wm_pid=
+app_pid=
+finish() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap finish EXIT
+
+fail() {
+  echo "$wm test: $*" >&2
+  for log in wm app; do
+    [ -s "$work/$log.log" ] && { echo "--- $log log:" >&2; tail -n 20 "$work/$log.log" >&2; }
+  done
+  exit 1
+}
+
+# Polls a command for up to twenty seconds.
+wait_for() {
+  local what=$1; shift
+  for _ in $(seq 400); do "$@" && return 0; sleep 0.05; done
+  fail "timed out waiting for $what"
+}
+
+# The window manager's settings stay in this test's own home.
+export HOME=$work XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 0700 "$XDG_RUNTIME_DIR"
+unset WAYLAND_DISPLAY
+export QT_QPA_PLATFORM=xcb
+
+# shellcheck source=tests/ui/x_server.sh
+. "$(dirname "$0")/x_server.sh"
+start_xvfb "$work"
+
+case $wm in
+  openbox) openbox --sm-disable >"$work/wm.log" 2>&1 & ;;
+  xfwm4) xfwm4 --compositor=off --sm-client-disable >"$work/wm.log" 2>&1 & ;;
+  *) fail "unknown window manager $wm" ;;
+esac
+wm_pid=$!
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+wait_for "$wm to start" wm_running
+
+# A window's place as "x y width height left right top bottom": its client
+# area on the screen and the frame that the window manager draws around it.
+# Empty until the window is mapped and framed.
+place() {
+  local info extents
+  info=$(xwininfo -id "$1" 2>/dev/null) || return 0
+  grep -q 'Map State: IsViewable' <<<"$info" || return 0
+  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p' | tr -d ,)
+  [ -n "$extents" ] || return 0
+  awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+       /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}' <<<"$info" | tr '\n' ' '
+  echo "$extents"
+}
+
+# Waits until the window is framed and has stood still for a moment, then
+# prints its place.
+settled_place() {
+  local last= now= same=0
+  for _ in $(seq 400); do
+    now=$(place "$1")
+    if [ -n "$now" ] && [ "$now" = "$last" ]; then
+      same=$((same + 1))
+      [ "$same" -ge 4 ] && { echo "$now"; return 0; }
+    else
+      same=0
+    fi
+    last=$now
+    sleep 0.05
+  done
+  fail "window $1 did not settle (last seen: ${now:-not mapped})"
+}
+
+# Twice the centre of the frame around a client area, in whole pixels.
+frame_centre2() {  # x y width height left right top bottom
+  echo $((2 * ($1 - $5) + $3 + $5 + $6)) $((2 * ($2 - $7) + $4 + $7 + $8))
+}
+
+# Checks that the dialog's frame is centred on the main window's, within 1 px.
+expect_centred() {  # main-place dialog-place showing
+  read -r mx my < <(frame_centre2 $1)
+  read -r dx dy < <(frame_centre2 $2)
+  local off_x=$((dx - mx)) off_y=$((dy - my))
+  if ((off_x < -2 || off_x > 2 || off_y < -2 || off_y > 2)); then
+    fail "$3 showing of the dialog is off centre by $(awk "BEGIN {print $off_x / 2, $off_y / 2}") px"
+  fi
+}
+
+# Asks the window manager to maximise the window, then to resize it while
+# moving it by 8 px. Once the move has happened the earlier requests have been
+# dealt with too: the window must have kept its size and not be maximised.
+expect_fixed_size() {  # window name
+  local before x y w h after
+  before=$(settled_place "$1")
+  read -r x y w h _ <<<"$before"
+  if xprop -id "$1" _NET_WM_ALLOWED_ACTIONS | grep -qE '_NET_WM_ACTION_(RESIZE|MAXIMIZE)'; then
+    fail "the window manager offers to resize or maximise the $2"
+  fi
+  wmctrl -i -r "$1" -b add,maximized_vert,maximized_horz
+  wmctrl -i -r "$1" -e "0,$((x + 8)),$((y + 8)),$((w + 100)),$((h + 100))"
+  moved() { read -r nx _ < <(place "$1"); [ -n "$nx" ] && [ "$nx" -ne "$x" ]; }
+  wait_for "the $2 to move" moved "$1"
+  after=$(settled_place "$1")
+  read -r _ _ nw nh _ <<<"$after"
+  [ "$nw $nh" = "$w $h" ] || fail "the $2 was resized from $w x $h to $nw x $nh"
+  if xprop -id "$1" _NET_WM_STATE | grep -q MAXIMIZED; then fail "the $2 was maximised"; fi
+}
+
+click_at() {  # window x y
+  xdotool mousemove --window "$1" "$2" "$3" click 1
+}
+# Client coordinates of a control's centre, from its place in twips.
+centre() { echo $((($1 + $3 / 2) / 15)) $((($2 + $4 / 2) / 15)); }
+# The id of the mapped window with this title, if there is one. A search can
+# fail when a window vanishes under it; the callers poll.
+visible_window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1; }
+dialog_shown() { [ -n "$(visible_window '^supply variable$')" ]; }
+dialog_hidden() { ! dialog_shown; }
+main_shown() { [ -n "$(visible_window '^Orvane$')" ]; }
+
+"$program" >"$work/app.log" 2>&1 &
+app_pid=$!
+wait_for "the main window" main_shown
+main=$(visible_window '^Orvane$')
+main_place=$(settled_place "$main")
+read -r x y w h _ <<<"$main_place"
+[ "$x,$y $w x $h" = "603,158 592 x 381" ] ||
+  fail "main window's client area at $x,$y, $w x $h; expected 603,158, 592 x 381"
+
+# First showing of the dialog.
+timeout 20 xdotool windowfocus --sync "$main"
+xdotool type --delay 20 "<x> + 1"
+click_at "$main" $(centre 7200 700 1300 600)  # Evaluate
+wait_for "the value dialog" dialog_shown
+dialog=$(visible_window '^supply variable$')
+first=$(settled_place "$dialog")
+expect_centred "$main_place" "$first" first
+timeout 20 xdotool windowfocus --sync "$dialog"
+xdotool type --delay 20 "3"
+xdotool key Return
+wait_for "the dialog to hide after OK" dialog_hidden
+
+# Second showing: the same place.
+click_at "$main" $(centre 7200 700 1300 600)  # Evaluate
+wait_for "the value dialog again" dialog_shown
+second=$(settled_place "$dialog")
+expect_centred "$main_place" "$second" second
+read -r x1 y1 _ <<<"$first"
+read -r x2 y2 _ <<<"$second"
+if (((x2 - x1) ** 2 > 1 || (y2 - y1) ** 2 > 1)); then
+  fail "the dialog's first showing stood at $x1,$y1, its second at $x2,$y2"
+fi
+
+expect_fixed_size "$dialog" "value dialog"
+expect_fixed_size "$main" "main window"
+
+click_at "$main" $(centre 7200 4800 1300 495)  # Exit
+for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$app_pid" 2>/dev/null && fail "the program did not end after Exit"
+status=0
+wait "$app_pid" || status=$?
+app_pid=
+[ "$status" -eq 0 ] || fail "exit status $status after Exit"
+echo "$wm test passed"

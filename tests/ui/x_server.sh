@@ -1,0 +1,31 @@
+# SPDX-FileCopyrightText: 2026 The Orvane developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Sourced by the tests that run the program on a real X server.
+#   start_xvfb DIR   starts Xvfb on a display number of its own choosing,
+#                    exports DISPLAY and sets xvfb_pid; its log goes to DIR.
+# X servers started at the same moment by other tests can take each other's
+# socket; a server that cannot be reached is replaced by a new one.
+
+start_xvfb() {
+  local dir=$1 try
+  for try in 1 2 3 4 5; do
+    rm -f "$dir/display"
+    exec {display_fd}>"$dir/display"
+    Xvfb -displayfd "$display_fd" -screen 0 1280x1024x24 -nolisten tcp >"$dir/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    exec {display_fd}>&-
+    for _ in $(seq 100); do [ -s "$dir/display" ] && break; sleep 0.1; done
+    if [ -s "$dir/display" ]; then
+      export DISPLAY=":$(head -n1 "$dir/display")"
+      xprop -root >/dev/null 2>&1 && return 0
+    fi
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+    xvfb_pid=
+  done
+  echo "Xvfb did not start (tried $try times):" >&2
+  cat "$dir/xvfb.log" >&2
+  return 1
+}
