@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "ui/device_pixels.h"
+
 namespace orvane_ui {
 
 QLabel* MakeLabel(QWidget* window, const char* name, const QString& caption, const QFont& font) {
@@ -31,6 +33,9 @@ public:
     }
 
 protected:
+    // The fill and the frame in device pixels, the caption in logical ones.
+    // The caption's colours are fixed with the fixed background, whatever
+    // the user's palette: black, and a grey still easily read when disabled.
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         QColor fill = background_;
@@ -39,15 +44,13 @@ protected:
         } else if (isEnabled() && underMouse()) {
             fill = fill.lighter(104);
         }
-        const QRect frame = rect().adjusted(0, 0, -1, -1);
-        painter.fillRect(rect(), fill);
-        painter.setPen(isEnabled() ? QColor(0x6e, 0x6e, 0x6e) : QColor(0xa8, 0xa8, 0xa8));
-        painter.drawRect(frame);
-        if (hasFocus()) {
-            painter.setPen(QColor(0x20, 0x20, 0x20));
-            painter.drawRect(frame.adjusted(1, 1, -1, -1));
-        }
-        painter.setPen(isEnabled() ? QColor(Qt::black) : QColor(0x8c, 0x8c, 0x8c));
+        const int line = ThinLine(painter);
+        const QRect area = EnterDevicePixels(painter, rect());
+        painter.fillRect(area, fill);
+        FillFrame(painter, area, line, isEnabled() ? QColor(0x6e, 0x6e, 0x6e) : QColor(0xa8, 0xa8, 0xa8));
+        if (hasFocus()) FillFrame(painter, area.adjusted(line, line, -line, -line), line, QColor(0x20, 0x20, 0x20));
+        painter.resetTransform();
+        painter.setPen(isEnabled() ? QColor(Qt::black) : QColor(0x60, 0x60, 0x60));
         painter.setFont(font());
         painter.drawText(rect(), Qt::AlignCenter | Qt::TextShowMnemonic, text());
     }

@@ -7,17 +7,24 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
 
+#include "ui/device_pixels.h"
 #include "ui/line_breaks.h"
 
 namespace orvane_ui {
 
 namespace {
+
+// Halfway between two colours, channel by channel.
+QColor Between(const QColor& a, const QColor& b) {
+    return QColor((a.red() + b.red()) / 2, (a.green() + b.green()) / 2, (a.blue() + b.blue()) / 2);
+}
 
 // The first `count` characters, never ending inside a surrogate pair.
 QString Cut(const QString& text, int count) {
@@ -59,6 +66,26 @@ void TextBox::DropUndoHistory() {
     after.setPosition(position, QTextCursor::KeepAnchor);
     setTextCursor(after);
     verticalScrollBar()->setValue(scrolled);
+}
+
+// The box's own frame, in place of the style's, which loses its top or
+// bottom line at some fractional scale factors.
+bool TextBox::event(QEvent* event) {
+    if (event->type() != QEvent::Paint) return QPlainTextEdit::event(event);
+    PaintFrame();
+    return true;
+}
+
+// A thin line halfway between the window's text and background colours,
+// which stands out on both the window and the box; inside it, up to the text
+// area and the scroll bar, the box's background.
+void TextBox::PaintFrame() {
+    QPainter painter(this);
+    const int line = ThinLine(painter);
+    const QRect area = EnterDevicePixels(painter, rect());
+    const QPalette& colours = palette();
+    painter.fillRect(area, colours.color(QPalette::Base));
+    FillFrame(painter, area, line, Between(colours.color(QPalette::WindowText), colours.color(QPalette::Window)));
 }
 
 QString TextBox::RawText() const {

@@ -34,11 +34,13 @@ public:
     int SelectionLength() const;
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;
 
 private:
+    void PaintFrame();
     int Room() const;
     void DropUndoHistory();
 };

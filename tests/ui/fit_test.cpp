@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Every caption and design text fits inside its control in the font actually
-// found, at the scale factor the test runs with (QT_SCALE_FACTOR 1 and 2).
+// found, at the scale factor the test runs with.
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
