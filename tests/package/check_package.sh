@@ -4,28 +4,63 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# The desktop integration as a user's system gets it: the desktop entry and
-# the metainfo validate, the Debian package builds, and the program unpacked
-# from it starts on a real X server, shows its window and ends with Escape.
-#   tests/package/check_package.sh BUILD_DIR   (a configured Release build)
+# The program as a Debian system gets it. The desktop entry and the metainfo
+# validate; dpkg-buildpackage builds the source and binary packages from a
+# copy of the tree; lintian finds no error or warning in them, every compile
+# and link had the hardening flags and the program carries their marks;
+# unpacked into a temporary root, its manual page is found by keyword and
+# the program starts on a real X server, shows its window and ends with
+# Escape. The packages are left in build-deb/.
+#   tests/package/check_package.sh [JOBS]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-build=$1
+jobs=${1:-$(nproc)}
 
 desktop-file-validate desktop/org.orvane.Orvane.desktop
 appstreamcli validate --no-net desktop/org.orvane.Orvane.metainfo.xml >/dev/null
 
-rm -f "$build"/orvane_*.deb
-(cd "$build" && cpack -G DEB >cpack.log 2>&1) || { cat "$build/cpack.log"; exit 1; }
-package=$(ls "$build"/orvane_*.deb)
-dpkg-deb -f "$package" Depends | grep -q 'libqt6widgets6' || { echo "package without its Qt dependency" >&2; exit 1; }
+# dpkg-buildpackage writes its results beside the source folder, so the copy
+# of the tree it builds from goes one level down in build-deb/. The copy
+# holds what Git holds or would hold: no build folders.
+out=build-deb
+rm -rf "$out"
+mkdir -p "$out/orvane"
+git ls-files -z --cached --others --exclude-standard | tar --null --ignore-failed-read -T - -cf - | tar -xf - -C "$out/orvane"
+# The log begins as a build daemon's does, so that blhc knows how far apart
+# parallel jobs may print a compile's progress line and its command.
+log=$out/build.log
+export DEB_BUILD_OPTIONS="parallel=$jobs"
+echo "DEB_BUILD_OPTIONS=$DEB_BUILD_OPTIONS" >"$log"
+(cd "$out/orvane" && dpkg-buildpackage -us -uc) >>"$log" 2>&1 || { cat "$log"; exit 1; }
+
+version=$(dpkg-parsechangelog -l debian/changelog -S Version)
+arch=$(dpkg-architecture -q DEB_HOST_ARCH)
+package=$out/orvane_${version}_${arch}.deb
+changes=$out/orvane_${version}_${arch}.changes
+[ -f "$out/orvane-dbgsym_${version}_${arch}.deb" ] || { echo "no debug symbols package" >&2; exit 1; }
+
+lintian --pedantic --display-info --fail-on error,warning "$package" "$changes" \
+  2> >(grep -v 'running with root privileges' >&2)
+blhc --bindnow "$log"
 
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 dpkg-deb -x "$package" "$root"
+dpkg-deb -f "$package" Depends | grep -q 'libqt6widgets6' || { echo "package without its Qt dependency" >&2; exit 1; }
 for file in usr/share/applications/org.orvane.Orvane.desktop usr/share/metainfo/org.orvane.Orvane.metainfo.xml \
-            usr/share/icons/hicolor/scalable/apps/org.orvane.Orvane.svg usr/share/icons/hicolor/48x48/apps/org.orvane.Orvane.png; do
+            usr/share/icons/hicolor/scalable/apps/org.orvane.Orvane.svg usr/share/icons/hicolor/48x48/apps/org.orvane.Orvane.png \
+            usr/share/man/man1/orvane.1.gz usr/share/doc/orvane/copyright; do
   [ -f "$root/$file" ] || { echo "package lacks $file" >&2; exit 1; }
 done
+
+# Debian 12's C start files carry no control-flow protection mark, so no
+# program built there does; and the program's only fortifiable calls are the
+# standard library's copies of unknown size. blhc above shows that fortify
+# was on for every compile.
+hardening-check --quiet --nocfprotection --nofortify "$root/usr/bin/orvane"
+
+mandb --quiet "$root/usr/share/man"
+man -M "$root/usr/share/man" -k calculator | grep -q '^orvane (1)' || { echo "man -k calculator does not list orvane(1)" >&2; exit 1; }
+
 tests/ui/x_smoke_test.sh "$root/usr/bin/orvane"
-echo "package $(basename "$package"): validated, unpacked and started"
+echo "package $(basename "$package"): built, linted, unpacked and started"
