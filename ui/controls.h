@@ -25,4 +25,15 @@ QPushButton* MakeButton(QWidget* window, const char* name, const QString& captio
 
 void SetColour(QWidget* control, QPalette::ColorRole role, const QColor& colour);
 
+// A background fixed by the design (Base for a text box, Window for a label
+// that fills its background), with every text colour on it fixed too, so
+// that the user's palette cannot put light text on it: black, a grey when
+// disabled, and white on a dark blue selection.
+void FixBackground(QWidget* control, QPalette::ColorRole role, const QColor& colour);
+
+// A text colour fixed by the design on the user's window background: the
+// colour itself where it reads well there, else the same hue darkened or
+// lightened just enough. Set again whenever the palette changes.
+void SetTextColourOnWindow(QWidget* control, const QColor& designed);
+
 }  // namespace orvane_ui

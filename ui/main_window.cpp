@@ -76,7 +76,7 @@ void mathForm1::BuildControls() {
     PlaceControl(Text2, 900, 2600, 5000, 1100);
     Text2->setReadOnly(true);
     Text2->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    SetColour(Text2, QPalette::Base, grey);
+    FixBackground(Text2, QPalette::Base, grey);
 
     Label2 = MakeLabel(this, "Label2", QStringLiteral("Result"), bold);
     PlaceControl(Label2, 900, 4200, 700, 220);
@@ -86,7 +86,7 @@ void mathForm1::BuildControls() {
     Label3->setAccessibleName(QStringLiteral("Result"));
     Label3->setWordWrap(true);
     Label3->setAutoFillBackground(true);
-    SetColour(Label3, QPalette::Window, QColor(255, 192, 192));
+    FixBackground(Label3, QPalette::Window, QColor(255, 192, 192));
 
     // The buttons as laid out, each with its handler.
     struct ButtonRow {

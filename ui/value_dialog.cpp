@@ -21,6 +21,12 @@ namespace orvane_ui {
 
 using orvane_module::engine;
 
+namespace {
+
+const QColor errorRed(255, 0, 0);
+
+}  // namespace
+
 mathForm2::mathForm2()
     : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("mathForm2"));
@@ -42,7 +48,7 @@ mathForm2::mathForm2()
     PlaceControl(Label2, 900, 1800, 4500, 400);
     Label2->setAccessibleName(QStringLiteral("error message"));
     Label2->setWordWrap(true);
-    SetColour(Label2, QPalette::WindowText, QColor(255, 0, 0));
+    SetTextColourOnWindow(Label2, errorRed);
 
     const QFont bold = FaceFont(Face::Sans, 9.75, FontStyle::Bold);
     const QColor grey(224, 224, 224);
@@ -101,8 +107,11 @@ void mathForm2::Answer(const std::string& reply) {
     hide();
 }
 
+// A new palette, as when the user changes the desktop's theme, may need
+// another shade of the error red to keep it readable.
 void mathForm2::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) mathForm2Activate();
+    if (event->type() == QEvent::PaletteChange) SetTextColourOnWindow(Label2, errorRed);
     QWidget::changeEvent(event);
 }
 

@@ -166,7 +166,10 @@ private slots:
         QCOMPARE(PixelAt(window->Text2->viewport(), {4, 4}), grey);
         QCOMPARE(PixelAt(window->Label3, {window->Label3->width() - 3, window->Label3->height() - 3}),
                  QColor(255, 192, 192));
-        QCOMPARE(dialog->Label2->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        // The error red, in the shade that reads well on the window.
+        const QColor error = dialog->Label2->palette().color(QPalette::WindowText);
+        QCOMPARE(error.hue(), 0);
+        QCOMPARE(error.saturation(), 255);
     }
 
     void tabOrder() {

@@ -1,0 +1,309 @@
+// SPDX-FileCopyrightText: 2026 The Orvane developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Every label, box and button of both windows and of a report box is easily
+// read in a light, a dark and a high-contrast palette: its text stands out
+// from its background by 4.5 to 1 at least, selected or disabled too, and a
+// button's focus mark by 3 to 1. Read from the windows as painted.
+#include <QApplication>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QTextCursor>
+#include <QtTest>
+#include <algorithm>
+
+#include "ui/contrast.h"
+#include "ui/main_window.h"
+#include "ui/report_box.h"
+#include "ui/text_box.h"
+#include "ui/value_dialog.h"
+
+using orvane_ui::ContrastRatio;
+using orvane_ui::mathForm1;
+using orvane_ui::mathForm2;
+
+Q_DECLARE_METATYPE(QPalette)
+
+namespace {
+
+// A palette from a list of colours in the order of QPalette's roles, as
+// theme files give them.
+QPalette FromRoles(const QStringList& active, const QStringList& disabled) {
+    QPalette palette;
+    for (int role = 0; role < active.size(); ++role) {
+        const auto r = static_cast<QPalette::ColorRole>(role);
+        palette.setColor(QPalette::Active, r, QColor(active[role]));
+        palette.setColor(QPalette::Inactive, r, QColor(active[role]));
+        palette.setColor(QPalette::Disabled, r, QColor(disabled[role]));
+    }
+    return palette;
+}
+
+// The "darker" scheme that qt6ct ships.
+QPalette DarkPalette() {
+    const QStringList active = QStringLiteral(
+                                   "#ffffff #424245 #979797 #5e5c5b #302f2e #4a4947 #ffffff #ffffff #ffffff #3d3d3d "
+                                   "#222020 #e7e4e0 #12608a #f9f9f9 #0986d3 #a70b06 #5c5b5a #ffffff #3f3f36 #ffffff "
+                                   "#80ffffff")
+                                   .split(QLatin1Char(' '));
+    QStringList disabled = active;
+    for (int role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::HighlightedText}) {
+        disabled[role] = QStringLiteral("#808080");
+    }
+    return FromRoles(active, disabled);
+}
+
+// White on black, with a cyan selection and green disabled text.
+QPalette HighContrastPalette() {
+    QPalette palette(Qt::white, Qt::black, Qt::white, Qt::white, Qt::gray, Qt::white, Qt::white, Qt::black, Qt::black);
+    palette.setColor(QPalette::ButtonText, Qt::white);
+    palette.setColor(QPalette::Highlight, QColor(0x1a, 0xeb, 0xff));
+    palette.setColor(QPalette::HighlightedText, Qt::black);
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        palette.setColor(QPalette::Disabled, role, QColor(0x3f, 0xf2, 0x3f));
+    }
+    return palette;
+}
+
+// What a part of a window shows: the colour most often met there is the
+// background; the pixel that stands out from it most, the core of a
+// letter's stroke, is the text.
+struct Reading {
+    QColor background;
+    QColor ink;
+    double ratio;
+};
+
+Reading Read(const QImage& image) {
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) ++counts[image.pixel(x, y)];
+    }
+    const auto most = std::max_element(counts.keyValueBegin(), counts.keyValueEnd(),
+                                       [](const auto& a, const auto& b) { return a.second < b.second; });
+    Reading reading{QColor::fromRgb(most->first), QColor::fromRgb(most->first), 1.0};
+    for (auto it = counts.keyValueBegin(); it != counts.keyValueEnd(); ++it) {
+        const double ratio = ContrastRatio(QColor::fromRgb(it->first), reading.background);
+        if (ratio > reading.ratio) reading = {reading.background, QColor::fromRgb(it->first), ratio};
+    }
+    return reading;
+}
+
+// The part of a control as its window shows it; the whole control by default.
+QImage Painted(QWidget* control, QRect part = {}) {
+    if (part.isNull()) part = control->rect();
+    QWidget* window = control->window();
+    return window->grab(QRect(control->mapTo(window, part.topLeft()), part.size())).toImage();
+}
+
+// Where a control shows its text: a box's text area, a button inside its
+// frame and focus mark, a label whole.
+QImage TextArea(QWidget* control) {
+    if (auto* box = qobject_cast<QPlainTextEdit*>(control)) return Painted(box->viewport());
+    if (qobject_cast<QLabel*>(control)) return Painted(control);
+    return Painted(control, control->rect().adjusted(4, 4, -4, -4));
+}
+
+QString Name(QWidget* control) { return control->window()->objectName() + "." + control->objectName(); }
+
+}  // namespace
+
+class ContrastTest : public QObject {
+    Q_OBJECT
+
+private:
+    mathForm1* window = nullptr;
+    mathForm2* dialog = nullptr;
+    orvane_ui::ReportBox* report = nullptr;
+
+    // Every label, box and button with text to show.
+    QList<QWidget*> Controls() const {
+        QList<QWidget*> controls;
+        for (QWidget* form : {static_cast<QWidget*>(window), static_cast<QWidget*>(dialog)}) {
+            for (QWidget* child : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (qobject_cast<QLabel*>(child) || qobject_cast<QPlainTextEdit*>(child) ||
+                    qobject_cast<QLineEdit*>(child) || qobject_cast<QPushButton*>(child)) {
+                    controls << child;
+                }
+            }
+        }
+        controls << report->findChild<QPlainTextEdit*>() << report->OkButton();
+        return controls;
+    }
+
+    // The buttons of both windows, which paint themselves.
+    QList<QPushButton*> OwnButtons() const {
+        return window->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly) +
+               dialog->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly);
+    }
+
+    struct Lowest {
+        double ratio = 21;
+        QString where;
+    };
+
+    // Records a reading, and a fault where the text is hard to read.
+    static void Check(const QString& what, const QImage& image, Lowest& lowest, QStringList& faults) {
+        const Reading reading = Read(image);
+        if (reading.ratio < lowest.ratio) lowest = {reading.ratio, what};
+        if (reading.ratio < orvane_ui::readableContrast) {
+            faults << QStringLiteral("%1: %2 on %3, %4:1")
+                          .arg(what, reading.ink.name(), reading.background.name())
+                          .arg(reading.ratio, 0, 'f', 2);
+        }
+    }
+
+    // A window counts as active while a window it owns has the focus: this
+    // waits for the window itself.
+    static bool Activate(QWidget* form) {
+        form->activateWindow();
+        return QTest::qWaitFor([form] { return QApplication::activeWindow() == form; });
+    }
+
+    // The palette in force in every window, and a report box opened in it.
+    void Use(const QPalette& palette) {
+        QApplication::setPalette(palette);
+        delete report;
+        report = new orvane_ui::ReportBox(window, QStringLiteral("Tokens"), QStringLiteral("1  int  function\n2  ("));
+        report->setModal(false);  // so that the other windows can take the focus
+        report->show();
+        QVERIFY(QTest::qWaitForWindowExposed(report));
+        QTRY_COMPARE(window->palette().color(QPalette::Window), palette.color(QPalette::Window));
+        QTRY_COMPARE(dialog->palette().color(QPalette::Window), palette.color(QPalette::Window));
+    }
+
+private slots:
+    void initTestCase() {
+        window = new mathForm1;
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        window->ShowExample();
+        window->SetText2Text("int ( 57 ^ 2.09 ) mod 3 - sin ( 0.1736 + pi / 3 )");
+        window->SetLabel3Caption("\r        1.40373689577853");
+        window->SetDialogPrompt("enter a value for <x>");
+        dialog = window->ValueDialog();
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        dialog->Label2->setText(QStringLiteral("Please enter a numeric value"));
+    }
+
+    void cleanupTestCase() { delete window; }
+
+    void guidelineRatios() {
+        QCOMPARE(ContrastRatio(Qt::black, Qt::white), 21.0);
+        QCOMPARE(ContrastRatio(Qt::white, Qt::black), 21.0);
+        QCOMPARE(ContrastRatio(QColor(0x80, 0x40, 0x20), QColor(0x80, 0x40, 0x20)), 1.0);
+        QCOMPARE(qRound(ContrastRatio(QColor(0x77, 0x77, 0x77), Qt::white) * 100), 448);
+        QCOMPARE(qRound(ContrastRatio(QColor(255, 0, 0), Qt::white) * 100), 400);
+        QCOMPARE(qRound(ContrastRatio(QColor(0, 0, 255), Qt::black) * 100), 244);
+    }
+
+    // A colour that reads well stays; one that does not is taken as little
+    // as needed towards black or white, and keeps its hue.
+    void readableOn() {
+        QCOMPARE(orvane_ui::ReadableOn(QColor(255, 0, 0), Qt::black), QColor(255, 0, 0));
+        for (const QColor background : {QColor(0xef, 0xef, 0xef), QColor(0x22, 0x20, 0x20), QColor(Qt::white)}) {
+            const QColor red = orvane_ui::ReadableOn(QColor(255, 0, 0), background);
+            QVERIFY2(ContrastRatio(red, background) >= 4.5, qPrintable(red.name()));
+            QVERIFY2(ContrastRatio(red, background) < 4.9, qPrintable(red.name()));
+            QCOMPARE(red.hue(), 0);
+        }
+    }
+
+    void palettes_data() {
+        QTest::addColumn<QPalette>("palette");
+        QTest::newRow("light") << QApplication::style()->standardPalette();
+        QTest::newRow("dark") << DarkPalette();
+        QTest::newRow("high contrast") << HighContrastPalette();
+    }
+
+    void palettes() {
+        QFETCH(QPalette, palette);
+        Use(palette);
+        Lowest lowest;
+        QStringList faults;
+        for (QWidget* control : Controls()) Check(Name(control), TextArea(control), lowest, faults);
+
+        // Selected text in the standardised-form box.
+        QVERIFY(Activate(window));
+        window->Text2->setFocus(Qt::OtherFocusReason);
+        window->Text2->Select(0, window->Text2->Length());
+        QTextCursor cursor = window->Text2->textCursor();
+        cursor.setPosition(0);
+        const QRect first = window->Text2->cursorRect(cursor);
+        cursor.setPosition(window->Text2->Length());
+        const QRect last = window->Text2->cursorRect(cursor);
+        const QRect selected(first.right() + 1, first.top(), last.left() - first.right() - 1, first.height());
+        Check(QStringLiteral("mathForm1.Text2 selected"), Painted(window->Text2->viewport(), selected), lowest, faults);
+        window->Text2->Select(0, 0);
+
+        // The controls with a background of their own, disabled.
+        QList<QWidget*> disabled{window->Text2, window->Label3};
+        for (QPushButton* button : OwnButtons()) disabled << button;
+        for (QWidget* control : disabled) {
+            control->setEnabled(false);
+            Check(Name(control) + " disabled", TextArea(control), lowest, faults);
+            control->setEnabled(true);
+        }
+        qInfo("lowest contrast %.2f:1, %s", lowest.ratio, qPrintable(lowest.where));
+        for (const QString& fault : faults) qInfo().noquote() << fault;
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 hard to read").arg(faults.size())));
+    }
+
+    // The pixels that change when a button takes the focus from the keyboard
+    // stand out from its background, along half its outline at least. The
+    // report box's button is the platform style's, which may mark the focus
+    // as it marks the default button, without a change to measure.
+    void focusMarks_data() { palettes_data(); }
+
+    void focusMarks() {
+        QFETCH(QPalette, palette);
+        Use(palette);
+        double lowest = 21;
+        QStringList faults;
+        for (QPushButton* button : OwnButtons()) {
+            QWidget* form = button->window();
+            QVERIFY(Activate(form));
+            QWidget* elsewhere = form->findChild<QPlainTextEdit*>();
+            if (elsewhere == nullptr) elsewhere = form->findChild<QLineEdit*>();
+            elsewhere->setFocus(Qt::TabFocusReason);
+            QVERIFY(!button->hasFocus());
+            const QImage before = Painted(button);
+            for (int tab = 0; tab < 12 && !button->hasFocus(); ++tab) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            }
+            QVERIFY(button->hasFocus());
+            const QImage after = Painted(button);
+            const QColor background = Read(TextArea(button)).background;
+            int marked = 0;
+            double best = 1;
+            for (int y = 0; y < after.height(); ++y) {
+                for (int x = 0; x < after.width(); ++x) {
+                    if (before.pixel(x, y) == after.pixel(x, y)) continue;
+                    const double ratio = ContrastRatio(after.pixelColor(x, y), background);
+                    best = std::max(best, ratio);
+                    if (ratio >= 3) ++marked;
+                }
+            }
+            lowest = std::min(lowest, best);
+            if (marked < after.width() + after.height()) {
+                faults << QStringLiteral("%1: %2 pixels of the mark reach 3:1 on %3, at best %4:1")
+                              .arg(Name(button))
+                              .arg(marked)
+                              .arg(background.name())
+                              .arg(best, 0, 'f', 2);
+            }
+        }
+        qInfo("lowest focus mark contrast %.2f:1", lowest);
+        for (const QString& fault : faults) qInfo().noquote() << fault;
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 focus marks hard to see").arg(faults.size())));
+    }
+};
+
+QTEST_MAIN(ContrastTest)
+#include "contrast_test.moc"

@@ -1,0 +1,23 @@
+// SPDX-FileCopyrightText: 2026 The Orvane developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// How well text stands out from its background, as the web's accessibility
+// guidelines measure it: from 1 (the same colour) to 21 (black on white);
+// text is easily read from 4.5 on.
+#pragma once
+
+#include <QColor>
+
+namespace orvane_ui {
+
+constexpr double readableContrast = 4.5;
+
+double ContrastRatio(const QColor& a, const QColor& b);
+
+// The colour itself where it reaches the ratio on the background, else the
+// colour taken towards black or white, whichever the background is further
+// from, just far enough to reach it.
+QColor ReadableOn(const QColor& text, const QColor& background, double ratio = readableContrast);
+
+}  // namespace orvane_ui
