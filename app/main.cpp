@@ -8,6 +8,7 @@
 #include <QIcon>
 #include <QTimer>
 
+#include "ui/font_config.h"
 #include "ui/main_window.h"
 
 namespace {
@@ -35,6 +36,7 @@ protected:
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    orvane_ui::LimitFontsToWindowFaces();
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.orvane.Orvane"));
     orvane_ui::mathForm1 window;

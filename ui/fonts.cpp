@@ -9,11 +9,8 @@
 
 namespace orvane_ui {
 
-namespace {
-
-// The designed face first, then the stand-ins that Debian's font packages
-// install, in order of preference.
-QStringList Candidates(Face face) {
+// The stand-ins are what Debian's font packages install.
+QStringList FaceCandidates(Face face) {
     switch (face) {
         case Face::Sans: return {"Arial", "Liberation Sans", "DejaVu Sans"};
         case Face::Mono: return {"Lucida Console", "DejaVu Sans Mono", "Liberation Mono"};
@@ -21,6 +18,8 @@ QStringList Candidates(Face face) {
     }
     return {};
 }
+
+namespace {
 
 QFont::StyleHint Hint(Face face) { return face == Face::Mono ? QFont::TypeWriter : QFont::SansSerif; }
 
@@ -31,7 +30,7 @@ QString FaceFamily(Face face) {
     // font of any program costs, far less than a family list on the font
     // that would make the matcher search fallbacks for each missing face.
     static const QStringList installed = QFontDatabase::families();
-    for (const QString& family : Candidates(face)) {
+    for (const QString& family : FaceCandidates(face)) {
         if (installed.contains(family, Qt::CaseInsensitive)) return family;
     }
     return {};

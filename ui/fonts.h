@@ -8,6 +8,7 @@
 
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 namespace orvane_ui {
 
@@ -18,6 +19,9 @@ enum class Face {
 };
 
 enum class FontStyle { Regular, Bold, Italic };
+
+// The designed family first, then the stand-ins, in order of preference.
+QStringList FaceCandidates(Face face);
 
 // The installed family used for the face; "" when none of its candidates is
 // installed and only the toolkit's style hint is left.

@@ -13,6 +13,7 @@
 #include "script_report.h"
 #include "script_step.h"
 #include "script_user.h"
+#include "ui/font_config.h"
 #include "ui/main_window.h"
 
 namespace {
@@ -23,6 +24,7 @@ bool IsBlank(const std::string& line) { return line.find_first_not_of(" \t\r") =
 
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    orvane_ui::LimitFontsToWindowFaces();
     QApplication app(argc, argv);
     orvane_ui::mathForm1 window;
     // The program starts as for a person: the main window shown and active.

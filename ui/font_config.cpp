@@ -1,0 +1,149 @@
+// SPDX-FileCopyrightText: 2026 The Orvane developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/font_config.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <QByteArray>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <algorithm>
+
+#include "ui/fonts.h"
+
+namespace orvane_ui {
+
+namespace {
+
+// Each accepted family costs a comparison with every installed font at
+// start-up, so the platform's preferences are followed only this far.
+constexpr int platformFamiliesMax = 4;
+
+QString FromFc(const FcChar8* text) { return QString::fromUtf8(reinterpret_cast<const char*>(text)); }
+
+QStringList OwnFamilies() {
+    QStringList families;
+    for (const Face face : {Face::Sans, Face::Mono, Face::WideSans}) families += FaceCandidates(face);
+    families.removeDuplicates();
+    return families;
+}
+
+// The toolkit's own texts (the buttons of its boxes, its menus) ask for the
+// generic sans-serif face, which the configuration turns into a list of
+// families in order of preference; the first installed one is shown. The
+// list is followed as far as the first of the windows' own families. Rules
+// may depend on the user's language, so the pattern carries it, as the
+// toolkit's does.
+QStringList PlatformFamilies(FcConfig* config, const QStringList& own) {
+    FcPattern* defaults = FcPatternCreate();
+    FcDefaultSubstitute(defaults);
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("sans-serif"));
+    FcChar8* lang = nullptr;
+    if (FcPatternGetString(defaults, FC_LANG, 0, &lang) == FcResultMatch) FcPatternAddString(pattern, FC_LANG, lang);
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
+
+    QStringList families;
+    FcChar8* value = nullptr;
+    for (int i = 0;
+         families.size() < platformFamiliesMax && FcPatternGetString(pattern, FC_FAMILY, i, &value) == FcResultMatch;
+         ++i) {
+        const QString family = FromFc(value);
+        if (families.contains(family, Qt::CaseInsensitive)) continue;
+        families += family;
+        if (own.contains(family, Qt::CaseInsensitive)) break;
+    }
+    FcPatternDestroy(pattern);
+    FcPatternDestroy(defaults);
+    return families;
+}
+
+struct Selection {
+    QStringList platform;  // the platform's own face, as far as followed
+    QStringList accepted;  // the windows' faces with the above
+};
+
+Selection SelectFamilies(FcConfig* config) {
+    Selection selection;
+    const QStringList own = OwnFamilies();
+    selection.platform = PlatformFamilies(config, own);
+    selection.accepted = own + selection.platform;
+    selection.accepted.removeDuplicates();
+    return selection;
+}
+
+// Fontconfig accepts a font that an accepting pattern matches, else rejects
+// it if a rejecting one does. A pattern without elements matches every font.
+// (A rejection by file name would be final, whatever the patterns say.)
+QByteArray SelectionRules(const QStringList& families) {
+    QByteArray rules = "<fontconfig><selectfont><acceptfont>";
+    for (const QString& family : families) {
+        rules += "<pattern><patelt name=\"family\"><string>" + family.toHtmlEscaped().toUtf8() +
+                 "</string></patelt></pattern>";
+    }
+    rules += "</acceptfont><rejectfont><pattern/></rejectfont></selectfont></fontconfig>";
+    return rules;
+}
+
+// What a user may type or paste beyond ASCII: the checks refuse it, but the
+// boxes must show it as glyphs, not as empty squares.
+bool CoversTypedCharacters(const QList<FcCharSet*>& charsets) {
+    QList<FcChar32> characters = {0x00A0, 0x00B2, 0x00D7, 0x00E9, 0x00F7, 0x2212};
+    for (FcChar32 c = 0x0391; c <= 0x03C9; ++c) {
+        if (c != 0x03A2) characters += c;  // Greek letters; 03A2 is unassigned
+    }
+    for (FcChar32 c = 0x0410; c <= 0x044F; ++c) characters += c;  // Cyrillic letters
+    return std::all_of(characters.begin(), characters.end(), [&](FcChar32 c) {
+        return std::any_of(charsets.begin(), charsets.end(), [&](FcCharSet* set) { return FcCharSetHasChar(set, c); });
+    });
+}
+
+// Whether the accepted fonts hold a face of each kind the windows use, the
+// platform's own face and glyphs for typed characters: where one is
+// missing, the toolkit would look for it among fonts that are not there.
+bool HasEverythingShown(FcConfig* config, const QStringList& platform) {
+    QSet<QString> installed;
+    QList<FcCharSet*> charsets;
+    if (const FcFontSet* fonts = FcConfigGetFonts(config, FcSetSystem)) {
+        for (int i = 0; i < fonts->nfont; ++i) {
+            FcChar8* family = nullptr;
+            for (int k = 0; FcPatternGetString(fonts->fonts[i], FC_FAMILY, k, &family) == FcResultMatch; ++k) {
+                installed.insert(FromFc(family).toCaseFolded());
+            }
+            FcCharSet* charset = nullptr;
+            if (FcPatternGetCharSet(fonts->fonts[i], FC_CHARSET, 0, &charset) == FcResultMatch) charsets += charset;
+        }
+    }
+    const auto anyInstalled = [&](const QStringList& families) {
+        return std::any_of(families.begin(), families.end(),
+                           [&](const QString& family) { return installed.contains(family.toCaseFolded()); });
+    };
+    return anyInstalled(FaceCandidates(Face::Sans)) && anyInstalled(FaceCandidates(Face::Mono)) &&
+           anyInstalled(FaceCandidates(Face::WideSans)) && anyInstalled(platform) && CoversTypedCharacters(charsets);
+}
+
+}  // namespace
+
+bool LimitFontsToWindowFaces() {
+    // The system's configuration with the user's, as fontconfig loads it by
+    // default (a minimal one where it cannot be read).
+    FcConfig* config = FcInitLoadConfig();
+    if (config == nullptr) return false;
+    const Selection selection = SelectFamilies(config);
+    // No rescan: fontconfig would bring back its default configuration when
+    // fonts are installed while the program runs.
+    FcConfigSetRescanInterval(config, 0);
+    const bool limited =
+        FcConfigParseAndLoadFromMemory(
+            config, reinterpret_cast<const FcChar8*>(SelectionRules(selection.accepted).constData()), FcTrue) &&
+        FcConfigBuildFonts(config) && HasEverythingShown(config, selection.platform) && FcConfigSetCurrent(config);
+    FcConfigDestroy(config);  // the current configuration holds a reference of its own
+    return limited;
+}
+
+QStringList WindowFontFamilies() { return SelectFamilies(FcConfigGetCurrent()).accepted; }
+
+}  // namespace orvane_ui
