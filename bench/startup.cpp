@@ -5,10 +5,13 @@
 // Start-up measurement: how long from exec until the first top-level window
 // is mapped and first painted, and what the program costs one second later.
 //
-//   startup [--rounds N] [--peers] PROGRAM...
+//   startup [--rounds N] [--peers] [--fonts DIR] PROGRAM...
 //
 // Starts its own Xvfb, then runs the programs interleaved (A B A B ...),
-// each with a fresh temporary HOME, after one warm-up round. An X client of
+// each with a fresh temporary HOME, after one warm-up round. With --fonts,
+// every program also runs with the fonts of DIR added to the system's
+// through a fontconfig file of the benchmark's own (A B A' B' ...): how
+// start-up grows with the fonts a desktop has. An X client of
 // its own watches the root window: CreateNotify of a top-level window puts a
 // damage watch on it, MapNotify marks "mapped", the first damage after that
 // marks "painted". CPU time is the sum of the process's threads' on-CPU time
@@ -109,8 +112,9 @@ public:
     }
     ~Display() { xcb_disconnect(connection_); }
 
-    // Runs the program and watches its first window.
-    std::optional<Sample> Run(const std::string& program) {
+    // Runs the program, with the fonts of `fontconfigFile` where one is
+    // given, and watches its first window.
+    std::optional<Sample> Run(const std::string& program, const std::string& fontconfigFile) {
         const std::string home = TempDir("orvane-home-");
         const std::string runtime = TempDir("orvane-run-");
         chmod(runtime.c_str(), 0700);
@@ -124,6 +128,7 @@ public:
             setenv("QT_QPA_PLATFORM", "xcb", 1);
             unsetenv("XDG_CONFIG_HOME");
             unsetenv("XDG_CACHE_HOME");
+            if (!fontconfigFile.empty()) setenv("FONTCONFIG_FILE", fontconfigFile.c_str(), 1);
             freopen("/dev/null", "w", stdout);
             freopen("/dev/null", "w", stderr);
             execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
@@ -205,6 +210,50 @@ double Median(std::vector<double> v) {
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
+// A fontconfig file that adds the fonts of `dir` to the system's, with a
+// cache folder of its own, filled here: the programs run with a fresh HOME,
+// where a user's cache would be empty.
+std::string ManyFontsConfig(const std::string& dir, const std::string& folder) {
+    const std::string file = folder + "/fonts.conf";
+    std::ofstream(file) << "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
+                        << "<fontconfig>\n  <cachedir>" << folder << "/cache</cachedir>\n"
+                        << "  <include>/etc/fonts/fonts.conf</include>\n"
+                        << "  <dir>" << std::filesystem::absolute(dir).string() << "</dir>\n</fontconfig>\n";
+    const pid_t pid = fork();
+    if (pid == 0) {
+        setenv("FONTCONFIG_FILE", file.c_str(), 1);
+        freopen("/dev/null", "w", stdout);
+        execlp("fc-cache", "fc-cache", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "fc-cache failed for %s\n", dir.c_str());
+        std::exit(1);
+    }
+    return file;
+}
+
+// How many fonts fontconfig offers with that file ("" for the system's).
+int FontCount(const std::string& fontconfigFile) {
+    const std::string command =
+        (fontconfigFile.empty() ? std::string() : "FONTCONFIG_FILE='" + fontconfigFile + "' ") + "fc-list : file";
+    int lines = 0;
+    if (FILE* list = popen(command.c_str(), "r")) {
+        for (int c; (c = std::fgetc(list)) != EOF;) lines += c == '\n';
+        pclose(list);
+    }
+    return lines;
+}
+
+// One program with one set of fonts.
+struct Subject {
+    std::string program;
+    std::string fontconfigFile;  // "" for the system's fonts
+    std::string label;
+};
+
 struct Column {
     const char* name;
     double Sample::*field;
@@ -216,12 +265,15 @@ int main(int argc, char** argv) {
     int rounds = 15;
     std::vector<std::string> programs;
     bool peers = false;
+    std::string fontsDir;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--rounds" && i + 1 < argc) {
             rounds = std::atoi(argv[++i]);
         } else if (arg == "--peers") {
             peers = true;
+        } else if (arg == "--fonts" && i + 1 < argc) {
+            fontsDir = argv[++i];
         } else {
             programs.push_back(arg);
         }
@@ -232,8 +284,22 @@ int main(int argc, char** argv) {
         }
     }
     if (programs.empty()) {
-        std::fprintf(stderr, "usage: startup [--rounds N] [--peers] PROGRAM...\n");
+        std::fprintf(stderr, "usage: startup [--rounds N] [--peers] [--fonts DIR] PROGRAM...\n");
         return 2;
+    }
+
+    std::vector<std::string> fontSets = {""};
+    std::string fontFolder;
+    if (!fontsDir.empty()) {
+        fontFolder = TempDir("orvane-fonts-");
+        fontSets.push_back(ManyFontsConfig(fontsDir, fontFolder));
+    }
+    std::vector<Subject> subjects;
+    for (const std::string& fontSet : fontSets) {
+        const std::string suffix = fontSet.empty() ? "" : " +fonts";
+        for (const std::string& program : programs) {
+            subjects.push_back({program, fontSet, std::filesystem::path(program).filename().string() + suffix});
+        }
     }
 
     int number = 90 + static_cast<int>(getpid() % 100);
@@ -251,14 +317,14 @@ int main(int argc, char** argv) {
     {
         Display x(display);
         for (int round = 0; round <= rounds; ++round) {  // round 0 warms up
-            for (const std::string& program : programs) {
-                const auto sample = x.Run(program);
+            for (const Subject& subject : subjects) {
+                const auto sample = x.Run(subject.program, subject.fontconfigFile);
                 if (!sample) {
-                    std::fprintf(stderr, "%s: no window painted within 20 s\n", program.c_str());
+                    std::fprintf(stderr, "%s: no window painted within 20 s\n", subject.label.c_str());
                     ++failures;
                     continue;
                 }
-                if (round > 0) samples[program].push_back(*sample);
+                if (round > 0) samples[subject.label].push_back(*sample);
             }
         }
     }
@@ -269,21 +335,23 @@ int main(int argc, char** argv) {
         {"map ms", &Sample::mapMs},          {"paint ms", &Sample::paintMs}, {"CPU@paint ms", &Sample::cpuPaintMs},
         {"CPU@1s ms", &Sample::cpuSecondMs}, {"RSS MiB", &Sample::rssMiB},   {"PSS MiB", &Sample::pssMiB},
     };
-    std::printf("%d interleaved rounds after one warm-up, on Xvfb %s; medians, [min, max] for times\n\n", rounds,
+    std::printf("%d interleaved rounds after one warm-up, on Xvfb %s; medians, [min, max] for times\n", rounds,
                 display.c_str());
-    std::printf("%-28s", "program");
+    std::printf("fonts: %d of the system", FontCount(""));
+    if (fontSets.size() > 1) std::printf("; +fonts: %d with %s", FontCount(fontSets[1]), fontsDir.c_str());
+    std::printf("\n\n%-28s", "program");
     for (const Column& c : columns) std::printf(" %22s", c.name);
     std::printf("\n");
     std::map<std::string, std::vector<double>> medians;
-    for (const std::string& program : programs) {
-        const auto& list = samples[program];
+    for (const Subject& subject : subjects) {
+        const auto& list = samples[subject.label];
         if (list.empty()) continue;
-        std::printf("%-28s", std::filesystem::path(program).filename().c_str());
+        std::printf("%-28s", subject.label.c_str());
         for (const Column& c : columns) {
             std::vector<double> values;
             for (const Sample& s : list) values.push_back(s.*c.field);
             const double median = Median(values);
-            medians[program].push_back(median);
+            medians[subject.label].push_back(median);
             char cell[64];
             if (c.field == &Sample::mapMs || c.field == &Sample::paintMs) {
                 std::snprintf(cell, sizeof cell, "%.1f [%.1f, %.1f]", median,
@@ -296,18 +364,34 @@ int main(int argc, char** argv) {
         }
         std::printf("\n");
     }
-    // Ratios of every program to the last one named before the peers: the floor.
-    const std::string& floor = programs.size() > 1 ? programs[1] : programs[0];
-    if (medians.count(floor) && programs.size() > 1) {
-        std::printf("\nratios to %s:\n", std::filesystem::path(floor).filename().c_str());
-        for (const std::string& program : programs) {
-            if (program == floor || !medians.count(program)) continue;
-            std::printf("%-28s", std::filesystem::path(program).filename().c_str());
-            for (std::size_t i = 0; i < medians[program].size(); ++i) {
-                std::printf(" %22.2f", medians[program][i] / medians[floor][i]);
+    const auto printRatios = [&](const char* title, const auto& baseOf) {
+        bool titled = false;
+        for (const Subject& subject : subjects) {
+            const std::string base = baseOf(subject);
+            if (base.empty() || base == subject.label || !medians.count(subject.label) || !medians.count(base)) {
+                continue;
+            }
+            if (!titled) std::printf("\n%s:\n", title);
+            titled = true;
+            std::printf("%-28s", subject.label.c_str());
+            for (std::size_t i = 0; i < medians[subject.label].size(); ++i) {
+                std::printf(" %22.2f", medians[subject.label][i] / medians[base][i]);
             }
             std::printf("\n");
         }
+    };
+    // The floor is the second program named; here, with the same fonts.
+    const std::size_t programCount = programs.size();
+    if (programCount > 1) {
+        printRatios("ratios to the floor with the same fonts", [&](const Subject& subject) {
+            const auto index = static_cast<std::size_t>(&subject - subjects.data());
+            return subjects[index - index % programCount + 1].label;
+        });
     }
+    printRatios("ratios of +fonts to the system's fonts", [&](const Subject& subject) {
+        const auto index = static_cast<std::size_t>(&subject - subjects.data());
+        return index >= programCount ? subjects[index - programCount].label : std::string();
+    });
+    if (!fontFolder.empty()) std::filesystem::remove_all(fontFolder);
     return failures ? 1 : 0;
 }
