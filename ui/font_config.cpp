@@ -62,27 +62,38 @@ QStringList PlatformFamilies(FcConfig* config, const QStringList& own) {
 }
 
 struct Selection {
+    QStringList own;       // the windows' faces and their stand-ins
     QStringList platform;  // the platform's own face, as far as followed
-    QStringList accepted;  // the windows' faces with the above
+    QStringList accepted;  // both
 };
 
 Selection SelectFamilies(FcConfig* config) {
     Selection selection;
-    const QStringList own = OwnFamilies();
-    selection.platform = PlatformFamilies(config, own);
-    selection.accepted = own + selection.platform;
+    selection.own = OwnFamilies();
+    selection.platform = PlatformFamilies(config, selection.own);
+    selection.accepted = selection.own + selection.platform;
     selection.accepted.removeDuplicates();
     return selection;
+}
+
+QByteArray FamilyElement(const QString& family) {
+    return "<patelt name=\"family\"><string>" + family.toHtmlEscaped().toUtf8() + "</string></patelt>";
 }
 
 // Fontconfig accepts a font that an accepting pattern matches, else rejects
 // it if a rejecting one does. A pattern without elements matches every font.
 // (A rejection by file name would be final, whatever the patterns say.)
-QByteArray SelectionRules(const QStringList& families) {
+QByteArray SelectionRules(const Selection& selection) {
     QByteArray rules = "<fontconfig><selectfont><acceptfont>";
-    for (const QString& family : families) {
-        rules += "<pattern><patelt name=\"family\"><string>" + family.toHtmlEscaped().toUtf8() +
-                 "</string></patelt></pattern>";
+    for (const QString& family : selection.own) rules += "<pattern>" + FamilyElement(family) + "</pattern>";
+    // The platform's texts are regular or bold, of normal width: a family
+    // such as Noto Sans has 72 fonts, which would each be registered.
+    for (const QString& family : selection.platform) {
+        if (selection.own.contains(family, Qt::CaseInsensitive)) continue;
+        for (const char* weight : {"regular", "bold"}) {
+            rules += "<pattern>" + FamilyElement(family) + "<patelt name=\"width\"><const>normal</const></patelt>" +
+                     "<patelt name=\"weight\"><const>" + weight + "</const></patelt></pattern>";
+        }
     }
     rules += "</acceptfont><rejectfont><pattern/></rejectfont></selectfont></fontconfig>";
     return rules;
@@ -136,10 +147,10 @@ bool LimitFontsToWindowFaces() {
     // No rescan: fontconfig would bring back its default configuration when
     // fonts are installed while the program runs.
     FcConfigSetRescanInterval(config, 0);
-    const bool limited =
-        FcConfigParseAndLoadFromMemory(
-            config, reinterpret_cast<const FcChar8*>(SelectionRules(selection.accepted).constData()), FcTrue) &&
-        FcConfigBuildFonts(config) && HasEverythingShown(config, selection.platform) && FcConfigSetCurrent(config);
+    const bool limited = FcConfigParseAndLoadFromMemory(
+                             config, reinterpret_cast<const FcChar8*>(SelectionRules(selection).constData()), FcTrue) &&
+                         FcConfigBuildFonts(config) && HasEverythingShown(config, selection.platform) &&
+                         FcConfigSetCurrent(config);
     FcConfigDestroy(config);  // the current configuration holds a reference of its own
     return limited;
 }
