@@ -38,12 +38,13 @@ QStringList OwnFamilies() {
 // may depend on the user's language, so the pattern carries it, as the
 // toolkit's does.
 QStringList PlatformFamilies(FcConfig* config, const QStringList& own) {
-    FcPattern* defaults = FcPatternCreate();
-    FcDefaultSubstitute(defaults);
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("sans-serif"));
-    FcChar8* lang = nullptr;
-    if (FcPatternGetString(defaults, FC_LANG, 0, &lang) == FcResultMatch) FcPatternAddString(pattern, FC_LANG, lang);
+    FcStrSet* langs = FcGetDefaultLangs();
+    FcStrList* langList = FcStrListCreate(langs);
+    if (const FcChar8* lang = FcStrListNext(langList)) FcPatternAddString(pattern, FC_LANG, lang);
+    FcStrListDone(langList);
+    FcStrSetDestroy(langs);
     FcConfigSubstitute(config, pattern, FcMatchPattern);
 
     QStringList families;
@@ -57,7 +58,6 @@ QStringList PlatformFamilies(FcConfig* config, const QStringList& own) {
         if (own.contains(family, Qt::CaseInsensitive)) break;
     }
     FcPatternDestroy(pattern);
-    FcPatternDestroy(defaults);
     return families;
 }
 
