@@ -8,6 +8,7 @@
 #include <QIcon>
 #include <QTimer>
 
+#include "app/window_system.h"
 #include "ui/font_config.h"
 #include "ui/main_window.h"
 
@@ -36,6 +37,7 @@ protected:
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    PreferX11();
     orvane_ui::LimitFontsToWindowFaces();
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.orvane.Orvane"));

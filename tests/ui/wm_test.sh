@@ -15,15 +15,13 @@ wm=$1
 program=$2
 
 # xfwm4 reads its settings from xfconf, which it reaches over a session bus.
-if [ -z "${ORVANE_PRIVATE_BUS:-}" ]; then
-  exec env ORVANE_PRIVATE_BUS=1 dbus-run-session -- "$0" "$@"
-fi
+# shellcheck source=tests/ui/private_session.sh
+. "$(dirname "$0")/private_session.sh"
 
 for tool in Xvfb "$wm" xdotool xprop xwininfo wmctrl; do
   command -v "$tool" >/dev/null || { echo "$tool is missing: run scripts/install-deps" >&2; exit 1; }
 done
 
-work=$(mktemp -d)
 xvfb_pid=
 wm_pid=
 app_pid=
@@ -50,9 +48,6 @@ wait_for() {
   fail "timed out waiting for $what"
 }
 
-# The window manager's settings stay in this test's own home.
-export HOME=$work XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 0700 "$XDG_RUNTIME_DIR"
 unset WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb
 

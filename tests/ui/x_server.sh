@@ -19,7 +19,7 @@ start_xvfb() {
     for _ in $(seq 100); do [ -s "$dir/display" ] && break; sleep 0.1; done
     if [ -s "$dir/display" ]; then
       export DISPLAY=":$(head -n1 "$dir/display")"
-      xprop -root >/dev/null 2>&1 && return 0
+      xprop -root >/dev/null 2>&1 && kill -0 "$xvfb_pid" 2>/dev/null && return 0
     fi
     kill "$xvfb_pid" 2>/dev/null || true
     wait "$xvfb_pid" 2>/dev/null || true

@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Orvane developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# The program on Wayland, in weston's headless compositor, which has no
+# keyboard: driven through the accessibility bus, it evaluates the sample
+# expression, asks for a variable, and Exit ends it with status 0. Then its
+# choice of window system where an X display is there as well: X11 under a
+# Wayland session, Wayland when the user asks for it with QT_QPA_PLATFORM.
+#   tests/ui/wayland_test.sh PROGRAM
+set -euo pipefail
+program=$1
+here=$(dirname "$0")
+
+# shellcheck source=tests/ui/private_session.sh
+. "$here/private_session.sh"
+
+for tool in weston Xvfb xdotool xprop /usr/bin/python3; do
+  command -v "$tool" >/dev/null || { echo "$tool is missing: run scripts/install-deps" >&2; exit 1; }
+done
+
+xvfb_pid=
+weston_pid=
+app_pid=
+finish() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+  [ -n "$weston_pid" ] && kill "$weston_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap finish EXIT
+
+run=
+fail() {
+  echo "wayland test${run:+ ($run)}: $*" >&2
+  [ -n "$run" ] && [ -s "$work/$run.log" ] && { grep -v '^\[' "$work/$run.log" | tail -n 20 >&2 || true; }
+  [ -s "$work/weston.log" ] && { echo "--- weston log:" >&2; tail -n 20 "$work/weston.log" >&2; }
+  exit 1
+}
+
+unset QT_QPA_PLATFORM XDG_SESSION_TYPE DISPLAY WAYLAND_DISPLAY
+
+# Accessibility switched on, as a screen reader would.
+dbus-send --session --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
+  string:org.a11y.Status string:IsEnabled variant:boolean:true
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+
+weston --no-config --backend=headless-backend.so --socket=orvane-test --idle-time=0 \
+  --log="$work/weston.log" >/dev/null 2>&1 &
+weston_pid=$!
+for _ in $(seq 200); do [ -S "$XDG_RUNTIME_DIR/orvane-test" ] && break; sleep 0.05; done
+[ -S "$XDG_RUNTIME_DIR/orvane-test" ] || fail "weston did not start"
+wayland_display=orvane-test
+
+# shellcheck source=tests/ui/x_server.sh
+. "$here/x_server.sh"
+start_xvfb "$work"
+x_display=$DISPLAY
+unset DISPLAY
+
+# Starts the program with the given environment; WAYLAND_DEBUG logs every
+# request it makes of a compositor.
+start() {  # name env...
+  run=$1; shift
+  env "$@" WAYLAND_DEBUG=client "$program" >"$work/$run.log" 2>&1 &
+  app_pid=$!
+}
+on_wayland() { grep -q 'xdg_toplevel@[0-9]*\.set_title("Orvane")' "$work/$run.log"; }
+on_x() { DISPLAY=$x_display xdotool search --onlyvisible --name '^Orvane$' >/dev/null 2>&1; }
+drive() { /usr/bin/python3 "$here/atspi_drive.py" "$1" || fail "driving the program failed"; }
+expect_exit_0() {
+  for _ in $(seq 200); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.05; done
+  kill -0 "$app_pid" 2>/dev/null && fail "the program did not end after Exit"
+  local status=0
+  wait "$app_pid" || status=$?
+  app_pid=
+  [ "$status" -eq 0 ] || fail "exit status $status after Exit"
+}
+
+# 1. Only Wayland: a whole session.
+start wayland WAYLAND_DISPLAY=$wayland_display
+drive session
+on_wayland || fail "the program did not open its window on Wayland"
+expect_exit_0
+
+# 2. A Wayland session with Xwayland: X11 is preferred.
+start xwayland WAYLAND_DISPLAY=$wayland_display XDG_SESSION_TYPE=wayland DISPLAY="$x_display"
+for _ in $(seq 200); do on_x && break; sleep 0.05; done
+on_x || fail "the program did not open its window on the X display"
+on_wayland && fail "the program opened its window on Wayland, not on the X display"
+drive exit
+expect_exit_0
+
+# 3. The same, with Wayland chosen by the user.
+start chosen WAYLAND_DISPLAY=$wayland_display XDG_SESSION_TYPE=wayland DISPLAY="$x_display" QT_QPA_PLATFORM=wayland
+drive exit
+on_wayland || fail "the program did not follow QT_QPA_PLATFORM=wayland"
+expect_exit_0
+echo "wayland test passed"
