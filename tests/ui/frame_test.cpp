@@ -44,7 +44,8 @@ const char* EdgeName(Edge edge) {
 struct Crossing {
     QColor outside;   // the window around the control
     QColor first;     // the first pixel that differs from the window
-    int depth;        // where that pixel lies: 0 on the control's outermost pixel, counted inwards
+    int depth;        // where that pixel lies: 0 on the control's outermost pixel, counted inwards;
+                      // -3 where nothing near the edge differs from the window
     QColor interior;  // the control's own fill, some logical pixels inside
 };
 
@@ -98,56 +99,56 @@ class FrameTest : public QObject {
     Q_OBJECT
 
 private:
-    // Checks every place along every edge, corners aside; reports each edge
-    // that is wrong anywhere, with its first wrong place.
+    // What is wrong with one edge of a control, corners aside: how many
+    // places along it, and the first of them; empty when nothing is.
+    static QString EdgeFault(const PaintedWindow& painted, const QRectF& exact, Edge edge, bool framed) {
+        const int corner = static_cast<int>(std::ceil(4 * painted.Dpr()));
+        const bool horizontal = edge == Edge::Top || edge == Edge::Bottom;
+        const int from = static_cast<int>(std::ceil(horizontal ? exact.left() : exact.top())) + corner;
+        const int to = static_cast<int>(std::floor(horizontal ? exact.right() : exact.bottom())) - corner;
+        QList<Crossing> crossings;
+        QHash<QRgb, int> interiors;
+        for (int along = from; along < to; ++along) {
+            crossings << painted.Cross(exact, edge, along);
+            ++interiors[crossings.back().interior.rgb()];
+        }
+        // The fill along the edge is the colour most often met inside it; a
+        // scroll bar's arrow or a letter here and there is not.
+        const auto most = std::max_element(interiors.keyValueBegin(), interiors.keyValueEnd(),
+                                           [](const auto& a, const auto& b) { return a.second < b.second; });
+        const QColor fill = QColor::fromRgb(most->first);
+        int wrong = 0;
+        QString first;
+        for (int i = 0; i < crossings.size(); ++i) {
+            const Crossing& c = crossings[i];
+            // A frame line is the control's outermost pixels and stands out
+            // from the window and from the fill inside it; a background
+            // reaches the edge.
+            const bool shown = framed ? Distinct(c.first, fill) : !Distinct(c.first, fill);
+            if (c.depth == 0 && shown && Distinct(c.first, c.outside)) continue;
+            if (wrong++ == 0) {
+                first = QStringLiteral("at %1: window %2, first %3 at depth %4, fill %5")
+                            .arg(from + i)
+                            .arg(c.outside.name(), c.first.name())
+                            .arg(c.depth)
+                            .arg(fill.name());
+            }
+        }
+        if (wrong == 0) return {};
+        return QStringLiteral("%1 edge: %2 of %3 places (%4)")
+            .arg(QLatin1String(EdgeName(edge)))
+            .arg(wrong)
+            .arg(to - from)
+            .arg(first);
+    }
+
     static void ExpectEdges(QWidget* window, bool framed, const QList<QWidget*>& controls) {
         const PaintedWindow painted(window);
         QStringList faults;
         for (QWidget* control : controls) {
-            const QRectF exact = painted.DeviceRect(control);
-            const int corner = static_cast<int>(std::ceil(4 * painted.Dpr()));
             for (Edge edge : {Edge::Top, Edge::Bottom, Edge::Left, Edge::Right}) {
-                const bool horizontal = edge == Edge::Top || edge == Edge::Bottom;
-                const int from = static_cast<int>(std::ceil(horizontal ? exact.left() : exact.top())) + corner;
-                const int to = static_cast<int>(std::floor(horizontal ? exact.right() : exact.bottom())) - corner;
-                QList<Crossing> crossings;
-                QHash<QRgb, int> interiors;
-                for (int along = from; along < to; ++along) {
-                    crossings << painted.Cross(exact, edge, along);
-                    ++interiors[crossings.back().interior.rgb()];
-                }
-                // The fill along the edge is the colour most often met inside
-                // it; a scroll bar's arrow or a letter here and there is not.
-                const QColor fill =
-                    QColor::fromRgb(std::max_element(interiors.keyValueBegin(), interiors.keyValueEnd(),
-                                                     [](const auto& a, const auto& b) { return a.second < b.second; })
-                                        ->first);
-                int wrong = 0;
-                QString example;
-                for (int i = 0; i < crossings.size(); ++i) {
-                    const Crossing& c = crossings[i];
-                    // A frame line is the control's outermost pixels and stands
-                    // out from the window and from the fill inside it; a
-                    // background reaches the edge.
-                    const bool atEdge = c.depth == 0;
-                    const bool shown = framed ? Distinct(c.first, fill) : !Distinct(c.first, fill);
-                    if (!atEdge || !shown || !Distinct(c.first, c.outside)) {
-                        if (wrong++ == 0) {
-                            example = QStringLiteral("at %1: window %2, first %3 at depth %4, fill %5")
-                                          .arg(from + i)
-                                          .arg(c.outside.name(), c.first.name())
-                                          .arg(c.depth)
-                                          .arg(fill.name());
-                        }
-                    }
-                }
-                if (wrong > 0) {
-                    faults << QStringLiteral("%1.%2 %3 edge: %4 of %5 places (%6)")
-                                  .arg(window->objectName(), control->objectName(), QLatin1String(EdgeName(edge)))
-                                  .arg(wrong)
-                                  .arg(to - from)
-                                  .arg(example);
-                }
+                const QString fault = EdgeFault(painted, painted.DeviceRect(control), edge, framed);
+                if (!fault.isEmpty()) faults << window->objectName() + "." + control->objectName() + " " + fault;
             }
         }
         for (const QString& fault : faults) qInfo().noquote() << fault;
@@ -174,19 +175,11 @@ private:
     }
 
 private slots:
-    void scaleFactorIsInForce() {
-        const QByteArray factor = qgetenv("QT_SCALE_FACTOR");
-        QVERIFY(!factor.isEmpty());
-        mathForm1 window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QCOMPARE(window.devicePixelRatioF(), factor.toDouble());
-    }
-
     void mainWindow() {
         mathForm1 window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.devicePixelRatioF(), qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
         window.ShowExample();
         window.SetLabel3Caption("\r        15");
         window.Text2->setFocus();  // no button shows the focus mark
