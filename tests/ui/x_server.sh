@@ -6,14 +6,16 @@
 #   start_xvfb DIR   starts Xvfb on a display number of its own choosing,
 #                    exports DISPLAY and sets xvfb_pid; its log goes to DIR.
 # X servers started at the same moment by other tests can take each other's
-# socket; a server that cannot be reached is replaced by a new one.
+# socket; a server that cannot be reached is replaced by a new one. The
+# server does not reset when its last client leaves (after the check below,
+# say): a client connecting during a reset would be refused.
 
 start_xvfb() {
   local dir=$1 try
   for try in 1 2 3 4 5; do
     rm -f "$dir/display"
     exec {display_fd}>"$dir/display"
-    Xvfb -displayfd "$display_fd" -screen 0 1280x1024x24 -nolisten tcp >"$dir/xvfb.log" 2>&1 &
+    Xvfb -displayfd "$display_fd" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$dir/xvfb.log" 2>&1 &
     xvfb_pid=$!
     exec {display_fd}>&-
     for _ in $(seq 100); do [ -s "$dir/display" ] && break; sleep 0.1; done
