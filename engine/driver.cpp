@@ -2,19 +2,19 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "engine/driver.h"
+#include "driver.h"
 
-#include "engine/engine_state.h"
-#include "engine/engine_windows.h"
-#include "engine/messages.h"
-#include "engine/number_text.h"
-#include "engine/prepare.h"
-#include "engine/reducer.h"
-#include "engine/reports.h"
-#include "engine/syntax.h"
-#include "engine/text_ops.h"
-#include "engine/tokens.h"
-#include "engine/variables.h"
+#include "engine_state.h"
+#include "engine_windows.h"
+#include "messages.h"
+#include "number_text.h"
+#include "prepare.h"
+#include "reducer.h"
+#include "reports.h"
+#include "syntax.h"
+#include "text_ops.h"
+#include "tokens.h"
+#include "variables.h"
 
 namespace orvane_module {
 

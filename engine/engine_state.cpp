@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "engine/engine_state.h"
+#include "engine_state.h"
 
-#include "engine/engine_windows.h"
+#include "engine_windows.h"
 
 namespace orvane_module {
 

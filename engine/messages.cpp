@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "engine/messages.h"
+#include "messages.h"
 
-#include "engine/number_text.h"
+#include "number_text.h"
 
 namespace orvane_module::messages {
 

@@ -2,13 +2,13 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "engine/number_text.h"
+#include "number_text.h"
 
 #include <charconv>
 #include <cmath>
 #include <limits>
 
-#include "engine/text_ops.h"
+#include "text_ops.h"
 
 // Every conversion here is locale-free (std::to_chars / std::from_chars):
 // the decimal point is "." whatever the machine's regional settings.

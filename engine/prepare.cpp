@@ -2,13 +2,13 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "engine/prepare.h"
+#include "prepare.h"
 
 #include <string_view>
 
-#include "engine/engine_state.h"
-#include "engine/messages.h"
-#include "engine/text_ops.h"
+#include "engine_state.h"
+#include "messages.h"
+#include "text_ops.h"
 
 namespace orvane_module {
 

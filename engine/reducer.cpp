@@ -2,15 +2,15 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "engine/reducer.h"
+#include "reducer.h"
 
 #include <cmath>
 #include <string>
 #include <utility>
 
-#include "engine/engine_state.h"
-#include "engine/messages.h"
-#include "engine/number_text.h"
+#include "engine_state.h"
+#include "messages.h"
+#include "number_text.h"
 
 namespace orvane_module {
 

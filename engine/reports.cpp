@@ -2,11 +2,11 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "engine/reports.h"
+#include "reports.h"
 
-#include "engine/engine_state.h"
-#include "engine/engine_windows.h"
-#include "engine/number_text.h"
+#include "engine_state.h"
+#include "engine_windows.h"
+#include "number_text.h"
 
 namespace orvane_module {
 

@@ -2,10 +2,10 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "engine/syntax.h"
+#include "syntax.h"
 
-#include "engine/engine_state.h"
-#include "engine/messages.h"
+#include "engine_state.h"
+#include "messages.h"
 
 namespace orvane_module {
 

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "engine/text_ops.h"
+#include "text_ops.h"
 
 namespace orvane_module {
 

@@ -2,14 +2,14 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "engine/tokens.h"
+#include "tokens.h"
 
 #include <string_view>
 
-#include "engine/engine_state.h"
-#include "engine/messages.h"
-#include "engine/number_text.h"
-#include "engine/text_ops.h"
+#include "engine_state.h"
+#include "messages.h"
+#include "number_text.h"
+#include "text_ops.h"
 
 namespace orvane_module {
 

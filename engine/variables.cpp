@@ -2,13 +2,13 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "engine/variables.h"
+#include "variables.h"
 
-#include "engine/engine_state.h"
-#include "engine/engine_windows.h"
-#include "engine/messages.h"
-#include "engine/number_text.h"
-#include "engine/text_ops.h"
+#include "engine_state.h"
+#include "engine_windows.h"
+#include "messages.h"
+#include "number_text.h"
+#include "text_ops.h"
 
 namespace orvane_module {
 
