@@ -18,7 +18,7 @@ def record(expression, answers=(), mode="e"):
 expressions = []
 for line in (here.parent / "engine" / "cases" / "evaluations.tsv").read_text().splitlines():
     if line and not line.startswith("#"):
-        expressions.append(line.rsplit("\t", 1)[0])
+        expressions.append(line.split("\t")[1])  # name, expression, outcome
 
 sample = "int(57 ^   2.09)  MoD 3 - sin(0.1736 + pi / 3) + 1 / (1 - 1 /  1.067 ^ 23)"
 eleven = " + ".join("<%s>" % c for c in "abcdefghijk")
