@@ -26,5 +26,5 @@ int main(int argc, char** argv) {
         button->setGeometry(480, 47 + 50 * i, 87, 33);
     }
     window.show();
-    return app.exec();
+    return QApplication::exec();
 }

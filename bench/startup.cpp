@@ -214,7 +214,7 @@ double Median(std::vector<double> v) {
 // cache folder of its own, filled here: the programs run with a fresh HOME,
 // where a user's cache would be empty.
 std::string ManyFontsConfig(const std::string& dir, const std::string& folder) {
-    const std::string file = folder + "/fonts.conf";
+    std::string file = folder + "/fonts.conf";
     std::ofstream(file) << "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
                         << "<fontconfig>\n  <cachedir>" << folder << "/cache</cachedir>\n"
                         << "  <include>/etc/fonts/fonts.conf</include>\n"
@@ -368,7 +368,7 @@ int main(int argc, char** argv) {
         bool titled = false;
         for (const Subject& subject : subjects) {
             const std::string base = baseOf(subject);
-            if (base.empty() || base == subject.label || !medians.count(subject.label) || !medians.count(base)) {
+            if (base.empty() || base == subject.label || !medians.contains(subject.label) || !medians.contains(base)) {
                 continue;
             }
             if (!titled) std::printf("\n%s:\n", title);

@@ -47,7 +47,7 @@ void CheckCharacters(const std::string& text, std::int16_t& position) {
     position = p;
 }
 
-void PreCheckText(std::string text) {
+void PreCheckText(const std::string& text) {
     if (text.size() > 500) {
         engine.errorText = messages::expressionTooLong;
         return;

@@ -13,6 +13,6 @@ namespace orvane_module {
 void PadParentheses();
 void StandardiseSpacing();
 void CheckCharacters(const std::string& text, std::int16_t& position);
-void PreCheckText(std::string text);
+void PreCheckText(const std::string& text);
 
 }  // namespace orvane_module

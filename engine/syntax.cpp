@@ -11,13 +11,13 @@ namespace orvane_module {
 
 namespace {
 
-bool IsOperand(std::int16_t i) {
+bool IsOperand(int i) {
     const TokenKind kind = engine.tokenTypes[i];
     return kind == TokNumber || kind == TokConstant || kind == TokVariable;
 }
-bool IsOperator(std::int16_t i) { return engine.tokenTypes[i] == TokOperator; }
-bool IsFunction(std::int16_t i) { return engine.tokenTypes[i] == TokFunction; }
-bool Is(std::int16_t i, const char* text) { return engine.tokens[i] == text; }
+bool IsOperator(int i) { return engine.tokenTypes[i] == TokOperator; }
+bool IsFunction(int i) { return engine.tokenTypes[i] == TokFunction; }
+bool Is(int i, const char* text) { return engine.tokens[i] == text; }
 
 }  // namespace
 
@@ -30,10 +30,10 @@ void CheckTokenSyntax() {
     bool emptyParentheses = false;
     std::int16_t errorPosition = 0;
     if (engine.tokenCount < 1) return;  // the driver never calls it so
-    const std::int16_t last = engine.tokenCount - 1;
+    const auto last = static_cast<std::int16_t>(engine.tokenCount - 1);
 
     for (std::int16_t i = 0; i < last; ++i) {
-        const auto mark = [&](std::int16_t j) { errorPosition = j + 1; };
+        const auto mark = [&](int j) { errorPosition = static_cast<std::int16_t>(j + 1); };
 
         if (IsOperand(i) && !Is(i + 1, ")") && !IsOperator(i + 1)) {
             missingOperator = true;

@@ -13,7 +13,7 @@
 
 namespace orvane_module {
 
-void SplitTokens(std::string text) {
+void SplitTokens(const std::string& text) {
     for (std::int16_t i = 0; i < maxTokens; ++i) {
         engine.tokens[i].clear();
         engine.tokenTypes[i] = TokNone;

@@ -9,7 +9,7 @@
 
 namespace orvane_module {
 
-void SplitTokens(std::string text);
+void SplitTokens(const std::string& text);
 void ClassifyTokens();
 void JoinTokens(std::string& text);
 

@@ -56,9 +56,9 @@ TEST_F(ReportsTest, Vocabulary) {
     const std::string cn = "constant" + std::string(12, ' ');
     const std::string fn = "function" + std::string(12, ' ');
     std::string expected;
-    for (const char* w : {"+", "-", "*", "/", "\\", "^", "exp", "mod"}) expected += op + w + cr;
-    for (const char* w : {"pi", "e"}) expected += cn + w + cr;
-    for (const char* w : {"log", "sin", "cos", "tan", "abs", "sqrt", "int"}) expected += fn + w + cr;
+    for (const char* w : {"+", "-", "*", "/", "\\", "^", "exp", "mod"}) expected.append(op).append(w).append(cr);
+    for (const char* w : {"pi", "e"}) expected.append(cn).append(w).append(cr);
+    for (const char* w : {"log", "sin", "cos", "tan", "abs", "sqrt", "int"}) expected.append(fn).append(w).append(cr);
     expected += "variable             <x>  <y>  etc." + cr + "parentheses      (   )  as required";
     EXPECT_EQ(fake.boxes[0].text, expected);
     EXPECT_EQ(engine.tokenListText, before.tokenListText);

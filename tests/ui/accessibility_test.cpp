@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
+#include <algorithm>
 
 #include "engine/engine_state.h"
 #include "ui/main_window.h"
@@ -34,13 +35,10 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10000);
 
         const auto announced = [&](const QString& expected) {
-            for (const auto& [object, type] : events) {
-                if (object == window.Label3 && type == QAccessible::DescriptionChanged &&
-                    window.Label3->accessibleDescription() == expected) {
-                    return true;
-                }
-            }
-            return false;
+            return std::ranges::any_of(events, [&](const auto& event) {
+                return event.first == window.Label3 && event.second == QAccessible::DescriptionChanged &&
+                       window.Label3->accessibleDescription() == expected;
+            });
         };
         for (const QString& expression : {QStringLiteral("2 + 3"), QStringLiteral("1 / 0"), QStringLiteral("2 + 3")}) {
             events.clear();

@@ -32,7 +32,7 @@ QJsonValue Normalised(const QJsonValue& value) {
     if (value.isString()) return Lines(value.toString());
     if (value.isArray()) {
         QJsonArray items;
-        for (const QJsonValue& item : value.toArray()) items.append(Normalised(item));
+        for (const QJsonValue item : value.toArray()) items.append(Normalised(item));
         return items;
     }
     if (value.isObject()) {
@@ -66,7 +66,7 @@ int Fail(const QString& message) {
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
-    QStringList args = app.arguments();
+    QStringList args = QCoreApplication::arguments();
     if (args.size() < 4) return Fail(QStringLiteral("usage: orvane_case_check RUNNER INPUT EXPECTED [options]"));
     int status = 0;
     QString stderrPart;
