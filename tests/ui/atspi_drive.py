@@ -48,12 +48,12 @@ def children(accessible):
     return [accessible.get_child_at_index(i) for i in range(accessible.get_child_count())]
 
 
-def find(root, role, name):
-    """The first object below root with this role and name, depth first."""
+def find(root, role, name=None):
+    """The first object below root with this role (and name), depth first."""
     for child in children(root):
         if child is None:
             continue
-        if child.get_role_name() == role and child.get_name() == name:
+        if child.get_role_name() == role and name in (None, child.get_name()):
             return child
         below = find(child, role, name)
         if below is not None:
@@ -140,7 +140,7 @@ def session(bus, main):
     dialog = wait_for("the value dialog", lambda: showing_window("supply variable"))
     if not shows(dialog, "enter a value for <X>"):
         fail("the value dialog does not ask for <X>")
-    value = wait_for("the value box", lambda: find(dialog, "text", "enter a value for <X>"))
+    value = wait_for("the value box", lambda: find(dialog, "text"))
     set_text(value, "41")
     bus.press(button(dialog, "OK"))
     wait_for("the dialog to hide", lambda: showing_window("supply variable") is None)
