@@ -13,12 +13,15 @@
 
 namespace orvane_ui {
 
+// The caption comes last: it is what first makes the label known to
+// assistive technology.
 QLabel* MakeLabel(QWidget* window, const char* name, const QString& caption, const QFont& font) {
-    auto* label = new QLabel(caption, window);
+    auto* label = new QLabel(window);
     label->setObjectName(QString::fromLatin1(name));
     label->setFont(font);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setText(caption);
     return label;
 }
 

@@ -13,6 +13,7 @@
 
 #include "engine/driver.h"
 #include "engine/reports.h"
+#include "ui/accessibility.h"
 #include "ui/controls.h"
 #include "ui/fonts.h"
 #include "ui/placement.h"
@@ -42,6 +43,7 @@ TextBox* MakeTextBox(QWidget* parent, const char* name, const QString& accessibl
 
 mathForm1::mathForm1()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    InstallAccessibleRoles();
     setObjectName(QStringLiteral("mathForm1"));
     setWindowTitle(QStringLiteral("Orvane"));
     BuildControls();
@@ -83,7 +85,6 @@ void mathForm1::BuildControls() {
 
     Label3 = MakeLabel(this, "Label3", QString(), FaceFont(Face::WideSans, 9.75));
     PlaceControl(Label3, 900, 4600, 3800, 700);
-    Label3->setAccessibleName(QStringLiteral("Result"));
     Label3->setWordWrap(true);
     Label3->setAutoFillBackground(true);
     FixBackground(Label3, QPalette::Window, QColor(255, 192, 192));
@@ -180,6 +181,14 @@ void mathForm1::closeEvent(QCloseEvent* event) {
     if (dialog_ != nullptr) dialog_->close();
     ended_ = true;
     event->accept();
+}
+
+// While a value is awaited the buttons are disabled once this window has
+// handed the focus to the dialog: in the active window a disabled button
+// would pass its focus on to the next, and a screen reader would speak each.
+void mathForm1::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && awaitingValue_ && !isActiveWindow()) EnableCommands(false);
+    QWidget::changeEvent(event);
 }
 
 // Keys reach the window itself only when none of its controls has the focus;

@@ -69,6 +69,7 @@ public:
     void ShowReportBox(const std::string& text, const std::string& title) override;
 
 protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -93,6 +94,7 @@ private:
     // A window of its own, so that Tab never wanders between the two.
     std::unique_ptr<mathForm2> dialog_;
     bool ended_ = false;
+    bool awaitingValue_ = false;
 };
 
 }  // namespace orvane_ui

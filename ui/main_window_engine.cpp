@@ -25,12 +25,16 @@ void mathForm1::SetText1Text(const std::string& text) { Text1->setPlainText(Disp
 
 void mathForm1::SetText2Text(const std::string& text) { Text2->setPlainText(DisplayText(text)); }
 
-// A screen reader is told of every new result or message: the label's
-// description is what it shows, and changing it sends the event.
+// The result or message also describes both boxes, one of which has the
+// focus when an evaluation ends: a screen reader speaks it with the box the
+// focus comes to, or as soon as it changes where the focus stays.
 void mathForm1::SetLabel3Caption(const std::string& caption) {
     const QString text = DisplayText(caption);
     Label3->setText(text);
-    Label3->setAccessibleDescription(text.trimmed());
+    const QString message = text.trimmed();
+    Label3->setAccessibleName(message);
+    Text1->setAccessibleDescription(message);
+    Text2->setAccessibleDescription(message);
 }
 
 void mathForm1::CaretToEnd() {
@@ -62,15 +66,13 @@ mathForm2& mathForm1::Dialog() {
 }
 
 void mathForm1::SetDialogPrompt(const std::string& caption) {
-    mathForm2& dialog = Dialog();
-    dialog.Label1->setText(QString::fromStdString(caption));
-    dialog.Text1->setAccessibleName(dialog.Label1->text());
+    Dialog().Label1->setText(QString::fromStdString(caption));
 }
 
 void mathForm1::SetDialogEntry(const std::string& text) { Dialog().Text1->setText(QString::fromStdString(text)); }
 
 void mathForm1::SetDialogError(const std::string& caption) {
-    Dialog().Label2->setText(QString::fromStdString(caption));
+    Dialog().SetErrorCaption(QString::fromStdString(caption));
 }
 
 void mathForm1::ShowDialog() {
@@ -89,13 +91,14 @@ void mathForm1::ShowDialog() {
 
 void mathForm1::DialogCaretToEnd() { Dialog().CaretToEnd(); }
 
-// A nested event loop that sleeps until the dialog hides; meanwhile only
-// Exit is left of the buttons, so no second evaluation can start on the
-// engine state that this one is using.
+// A nested event loop that sleeps until the dialog hides. Meanwhile only
+// Exit is left of the buttons once the dialog has the focus, and the engine
+// itself refuses a second evaluation on the state that this one is using.
 bool mathForm1::WaitWhileDialogVisible() {
     if (ended_) return false;
     if (dialog_ == nullptr || !dialog_->isVisible()) return true;
-    EnableCommands(false);
+    awaitingValue_ = true;
+    if (!isActiveWindow()) EnableCommands(false);  // else once the dialog is active
     QEventLoop wait;
     connect(dialog_.get(), &mathForm2::Hidden, &wait, [this, &wait] {
         if (!dialog_->isVisible()) wait.quit();
@@ -104,6 +107,7 @@ bool mathForm1::WaitWhileDialogVisible() {
     // The loop also ends when the application is told to quit: that ends
     // the program as Exit does.
     if (!ended_ && dialog_->isVisible()) close();
+    awaitingValue_ = false;
     EnableCommands(true);
     if (ended_) return false;
     activateWindow();  // back from the dialog, as after any answer

@@ -38,6 +38,7 @@ QSize TextRoom(const QString& text, const QFont& font, const QRect& available) {
 
 ReportBox::ReportBox(QWidget* owner, const QString& title, const QString& text) : QDialog(owner) {
     setWindowTitle(title);
+    setAccessibleDescription(text);  // read with the title when the box opens
     setModal(true);
 
     view_ = new QPlainTextEdit(this);

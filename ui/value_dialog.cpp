@@ -13,6 +13,7 @@
 #include "engine/engine_state.h"
 #include "engine/number_text.h"
 #include "engine/text_ops.h"
+#include "ui/accessibility.h"
 #include "ui/controls.h"
 #include "ui/fonts.h"
 #include "ui/twips.h"
@@ -29,6 +30,7 @@ const QColor errorRed(255, 0, 0);
 
 mathForm2::mathForm2()
     : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    InstallAccessibleRoles();
     setObjectName(QStringLiteral("mathForm2"));
     setWindowTitle(QStringLiteral("supply variable"));
     setFixedSize(Twips(7905), Twips(2580));
@@ -42,13 +44,16 @@ mathForm2::mathForm2()
     Text1->setFont(FaceFont(Face::WideSans, 11.25));
     Text1->setAlignment(Qt::AlignCenter);
     Text1->setMaxLength(1000);
-    Text1->setAccessibleName(Label1->text());
 
-    Label2 = MakeLabel(this, "Label2", QStringLiteral("error message"), FaceFont(Face::Sans, 9, FontStyle::Bold));
+    // Marked before its caption first makes it known to assistive technology.
+    Label2 = MakeLabel(this, "Label2", QString(), FaceFont(Face::Sans, 9, FontStyle::Bold));
+    MarkAsNotification(Label2);
+    Label2->setText(QStringLiteral("error message"));
     PlaceControl(Label2, 900, 1800, 4500, 400);
-    Label2->setAccessibleName(QStringLiteral("error message"));
     Label2->setWordWrap(true);
     SetTextColourOnWindow(Label2, errorRed);
+    // The prompt names the value box, and is not read again as loose text.
+    Label1->setBuddy(Text1);
 
     const QFont bold = FaceFont(Face::Sans, 9.75, FontStyle::Bold);
     const QColor grey(224, 224, 224);
@@ -74,9 +79,17 @@ void mathForm2::CaretToEnd() {
     Text1->setCursorPosition(static_cast<int>(Text1->text().size()));
 }
 
+// The error label is shown only while it has a message, and a screen reader
+// speaks it each time it is shown: after every refused entry, also where the
+// focus stays in the value box.
+void mathForm2::SetErrorCaption(const QString& caption) {
+    Label2->setText(caption);
+    Label2->setVisible(!caption.isEmpty());
+}
+
 void mathForm2::mathForm2Activate() {
     Text1->setFocus(Qt::ActiveWindowFocusReason);
-    Label2->setText(QString());
+    SetErrorCaption(QString());
 }
 
 void mathForm2::mathForm2KeyPress(QKeyEvent* event) {
@@ -91,9 +104,9 @@ void mathForm2::Text1KeyPress(QKeyEvent* event) {
 void mathForm2::Command1Click() {
     const std::string entry = orvane_module::TrimSpaces(Text1->text().toStdString());
     Text1->setText(QString::fromStdString(entry));
-    Label2->setText(QString());
+    SetErrorCaption(QString());
     if (entry.empty() || !orvane_module::IsNumber(entry)) {
-        Label2->setText(QStringLiteral("Please enter a numeric value"));
+        SetErrorCaption(QStringLiteral("Please enter a numeric value"));
         Text1->setFocus(Qt::OtherFocusReason);
         return;
     }

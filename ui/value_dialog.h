@@ -30,6 +30,9 @@ public:
     // Focus to the value box, caret after its last character.
     void CaretToEnd();
 
+    // The error label's caption, "" to empty it.
+    void SetErrorCaption(const QString& caption);
+
 signals:
     // The dialog stopped being visible: answered, or closed.
     void Hidden();

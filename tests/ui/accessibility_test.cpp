@@ -2,17 +2,24 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// A screen reader hears the outcome of Evaluate: every new result or message
-// in the result label sends an accessibility event on the label.
+// What the windows tell assistive technology, on a real X server with the
+// accessibility bus: the roles of the windows, every outcome carried by the
+// box that has the focus when an evaluation ends, the value dialog's refusal
+// shown as a notification each time, and no focus handed along the buttons
+// while the dialog waits. What a screen reader makes of it is checked with
+// the screen reader itself (screen_reader_test.sh).
 #include <QAccessible>
+#include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QTimer>
 #include <QtTest>
-#include <algorithm>
 
-#include "engine/engine_state.h"
 #include "ui/main_window.h"
 #include "ui/text_box.h"
+#include "ui/value_dialog.h"
 
 namespace {
 
@@ -20,35 +27,123 @@ QList<QPair<QObject*, QAccessible::Event>> events;
 
 void Record(QAccessibleEvent* event) { events.append({event->object(), event->type()}); }
 
+int CountEvents(QObject* object, QAccessible::Event type) {
+    int count = 0;
+    for (const auto& [source, kind] : events) count += source == object && kind == type ? 1 : 0;
+    return count;
+}
+
+QAccessible::Role RoleOf(QObject* object) { return QAccessible::queryAccessibleInterface(object)->role(); }
+
+QString NameOf(QObject* object) { return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Name); }
+
+QString DescriptionOf(QObject* object) {
+    return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Description);
+}
+
 }  // namespace
 
 class AccessibilityTest : public QObject {
     Q_OBJECT
 
+private:
+    orvane_ui::mathForm1* window = nullptr;
+
 private slots:
-    void resultAndMessageAreAnnounced() {
+    void initTestCase() {
         QAccessible::installUpdateHandler(Record);
-        orvane_ui::mathForm1 window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window = new orvane_ui::mathForm1;
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
         // The bridge to assistive technology comes up with the first window.
         QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10000);
+        window->activateWindow();  // no window manager here to do it
+        QTRY_VERIFY(window->isActiveWindow());
+    }
 
-        const auto announced = [&](const QString& expected) {
-            return std::ranges::any_of(events, [&](const auto& event) {
-                return event.first == window.Label3 && event.second == QAccessible::DescriptionChanged &&
-                       window.Label3->accessibleDescription() == expected;
-            });
-        };
-        for (const QString& expression : {QStringLiteral("2 + 3"), QStringLiteral("1 / 0"), QStringLiteral("2 + 3")}) {
-            events.clear();
-            window.Text1->setPlainText(expression);
-            window.Command1->click();
-            QVERIFY2(announced(expression == "1 / 0" ? "zero divide" : "5"), qPrintable(expression));
-        }
-        QCOMPARE(QAccessible::queryAccessibleInterface(window.Label3)->text(QAccessible::Name),
-                 QStringLiteral("Result"));
+    void cleanupTestCase() {
+        delete window;
         QAccessible::installUpdateHandler(nullptr);
+    }
+
+    void windowsHaveTheirRoles() {
+        QCOMPARE(RoleOf(window), QAccessible::Window);
+        orvane_ui::mathForm2 dialog;
+        QCOMPARE(RoleOf(&dialog), QAccessible::Dialog);
+        QCOMPARE(RoleOf(dialog.Label2), QAccessible::Notification);
+        QCOMPARE(NameOf(dialog.Text1), dialog.Label1->text());  // the prompt names the value box
+    }
+
+    // The focus ends in the expression box, or for an invalid character in the
+    // standardised form; that box carries the outcome, and so does the label.
+    void outcomeGoesWithTheFocus_data() {
+        QTest::addColumn<QString>("expression");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("result") << "2 + 3"
+                                << "5"
+                                << "Text1";
+        QTest::newRow("error") << "1 / 0"
+                               << "zero divide"
+                               << "Text1";
+        QTest::newRow("the same result again") << "1 / 0"
+                                               << "zero divide"
+                                               << "Text1";
+        QTest::newRow("invalid character") << "2 , 3"
+                                           << "Invalid character at position 3"
+                                           << "Text2";
+        QTest::newRow("empty input") << " "
+                                     << ""
+                                     << "Text1";
+    }
+
+    void outcomeGoesWithTheFocus() {
+        QFETCH(QString, expression);
+        QFETCH(QString, message);
+        QFETCH(QString, focus);
+        window->Text1->setPlainText(expression);
+        window->Command1->setFocus();
+        window->Command1->click();
+        QWidget* focused = QApplication::focusWidget();
+        QVERIFY(focused != nullptr);
+        QCOMPARE(focused->objectName(), focus);
+        QCOMPARE(DescriptionOf(focused), message);
+        QCOMPARE(NameOf(window->Label3), message);
+    }
+
+    // Two refused entries, one with the focus staying in the value box: the
+    // message is shown anew each time, and gone again when the dialog comes
+    // back. Meanwhile no button of the main window took the focus.
+    void dialogRefusalsAreShownEachTime() {
+        window->Text1->setPlainText(QStringLiteral("<x> + 1"));
+        window->Command1->setFocus();
+        QVERIFY(window->Command1->hasFocus());
+        events.clear();
+        int refusalsShown = -1;
+        QTimer::singleShot(0, this, [this, &refusalsShown] {
+            // However the checks end, the value is given, so the evaluation ends.
+            const auto answer = qScopeGuard([this] {
+                if (orvane_ui::mathForm2* dialog = window->ValueDialog()) {
+                    dialog->Text1->setText(QStringLiteral("2"));
+                    dialog->Command1->click();
+                }
+            });
+            orvane_ui::mathForm2* dialog = window->ValueDialog();
+            QTRY_VERIFY(dialog != nullptr && dialog->isActiveWindow());
+            QVERIFY(!dialog->Label2->isVisible());
+            dialog->Text1->setText(QStringLiteral("ab"));
+            QTest::keyClick(dialog->Text1, Qt::Key_Return);
+            QTest::keyClick(dialog->Text1, Qt::Key_Return);
+            QVERIFY(dialog->Label2->isVisible());
+            QCOMPARE(NameOf(dialog->Label2), QStringLiteral("Please enter a numeric value"));
+            refusalsShown = CountEvents(dialog->Label2, QAccessible::ObjectShow);
+        });
+        window->Command1->click();
+        QCOMPARE(refusalsShown, 2);
+        QCOMPARE(NameOf(window->Label3), QStringLiteral("3"));
+        for (QPushButton* button : window->findChildren<QPushButton*>()) {
+            QVERIFY2(CountEvents(button, QAccessible::Focus) == 0, qPrintable(button->objectName()));
+        }
     }
 };
 

@@ -189,7 +189,7 @@ private slots:
         dialog = window->ValueDialog();
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
-        dialog->Label2->setText(QStringLiteral("Please enter a numeric value"));
+        dialog->SetErrorCaption(QStringLiteral("Please enter a numeric value"));
     }
 
     void cleanupTestCase() { delete window; }

@@ -107,7 +107,7 @@ private slots:
                                          << "standardised  form";
         QTest::newRow("mathForm1.Label2") << f1 << QRect(60, 280, 47, 15) << sans << 9.0 << true << false << "Result";
         QTest::newRow("mathForm1.Label3")
-            << f1 << QRect(60, 307, 253, 47) << wide << 9.75 << false << false << "Result";
+            << f1 << QRect(60, 307, 253, 47) << wide << 9.75 << false << false << "";  // named by what it shows
         QTest::newRow("mathForm1.Command1")
             << f1 << QRect(480, 47, 87, 40) << sans << 9.75 << true << false << "Evaluate";
         QTest::newRow("mathForm1.Command2") << f1 << QRect(480, 96, 87, 33) << sans << 9.75 << true << false << "Clear";

@@ -1,0 +1,58 @@
+// SPDX-FileCopyrightText: 2026 The Orvane developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/accessibility.h"
+
+#include <QAccessibleWidget>
+#include <QLabel>
+#include <QString>
+
+#include "ui/main_window.h"
+#include "ui/value_dialog.h"
+
+namespace orvane_ui {
+
+namespace {
+
+constexpr char notificationMark[] = "orvaneNotification";
+
+// Named by its caption, as any label.
+class NotificationLabel : public QAccessibleWidget {
+public:
+    explicit NotificationLabel(QLabel* label) : QAccessibleWidget(label, QAccessible::Notification) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) return static_cast<QLabel*>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* RoleOf(const QString& className, QObject* object) {
+    if (!object->isWidgetType()) return nullptr;
+    auto* widget = static_cast<QWidget*>(object);
+    if (className == QLatin1String(mathForm1::staticMetaObject.className())) {
+        return new QAccessibleWidget(widget, QAccessible::Window);
+    }
+    if (className == QLatin1String(mathForm2::staticMetaObject.className())) {
+        return new QAccessibleWidget(widget, QAccessible::Dialog);
+    }
+    if (className == QLatin1String("QLabel") && object->property(notificationMark).toBool()) {
+        return new NotificationLabel(static_cast<QLabel*>(widget));
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void InstallAccessibleRoles() {
+    static const bool installed = [] {
+        QAccessible::installFactory(RoleOf);
+        return true;
+    }();
+    (void)installed;
+}
+
+void MarkAsNotification(QLabel* label) { label->setProperty(notificationMark, true); }
+
+}  // namespace orvane_ui
