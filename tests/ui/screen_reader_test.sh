@@ -1,0 +1,165 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Orvane developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# What a blind user hears. The program runs on Xvfb under openbox, with the
+# screen reader Orca speaking through speech-dispatcher's dummy output, all on
+# a private session bus; xdotool types and presses as a user would. Orca's
+# debug file records every utterance, and the test checks them: each result
+# and message is spoken once, the value dialog's prompt and its refusal,
+# "Enter a math expression", a report box, and no focus walking along the
+# buttons while the dialog waits.
+#   tests/ui/screen_reader_test.sh PROGRAM
+set -euo pipefail
+program=$(realpath "$1")
+
+for tool in Xvfb openbox orca speech-dispatcher dbus-run-session xdotool xprop; do
+  command -v "$tool" >/dev/null || { echo "$tool is missing: run scripts/install-deps" >&2; exit 1; }
+done
+
+if [ -z "${ORVANE_SCREEN_READER_SESSION:-}" ]; then
+  work=$(mktemp -d)
+  # ORVANE_KEEP=1 keeps Orca's debug file and the logs for a look.
+  trap 'if [ -n "${ORVANE_KEEP:-}" ]; then echo "kept $work" >&2; else rm -rf "$work"; fi' EXIT
+  status=0
+  env ORVANE_SCREEN_READER_SESSION="$work" dbus-run-session -- "$0" "$program" 2>"$work/session.log" || status=$?
+  if [ "$status" -ne 0 ]; then
+    echo "--- what Orca said:" >&2
+    grep -a -o "SPEECH OUTPUT: .*" "$work/orca.log" >&2 || true
+    tail -n 20 "$work/session.log" >&2
+  fi
+  exit "$status"
+fi
+
+# Inside the private session bus.
+work=$ORVANE_SCREEN_READER_SESSION
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+# Speech goes nowhere: the dummy module, with a sound device that discards.
+cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<'CONF'
+AddModule "dummy" "sd_dummy" ""
+DefaultModule dummy
+AudioOutputMethod "alsa"
+CONF
+echo 'pcm.!default { type null }' >"$HOME/.asoundrc"
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM QT_ACCESSIBILITY QT_LINUX_ACCESSIBILITY_ALWAYS_ON
+
+pids=()
+finish() { for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done; }
+trap finish EXIT
+fail() { echo "screen reader test: $*" >&2; exit 1; }
+
+# Waits up to $1 tenths of a second for the command after it to succeed.
+wait_for() {
+  local tenths=$1; shift
+  for _ in $(seq "$tenths"); do "$@" >/dev/null 2>&1 && return 0; sleep 0.1; done
+  return 1
+}
+
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+wait_for 100 test -s "$work/display" || fail "Xvfb did not start"
+export DISPLAY=":$(head -n1 "$work/display")"
+openbox >"$work/openbox.log" 2>&1 &
+pids+=($!)
+wait_for 100 xprop -root _NET_SUPPORTING_WM_CHECK || fail "openbox did not start"
+
+# Names of the applications on the accessibility bus.
+applications() {
+  /usr/bin/python3 -c 'import pyatspi; print(" ".join(a.name for a in pyatspi.Registry.getDesktop(0) if a))' 2>/dev/null
+}
+listed() { applications | grep -qw "$1"; }
+
+# Orca runs once for each user: runs of this test wait for one another, and
+# a screen reader the user already has is left alone.
+exec 9>"${TMPDIR:-/tmp}/orvane-screen-reader-test.lock"
+flock -w 600 9 || fail "another run of this test did not end"
+pgrep -u "$(id -u)" -x orca >/dev/null && fail "Orca is already running for this user; the test needs its own"
+orca --debug-file="$work/orca.log" >"$work/orca.out" 2>&1 &
+orca_pid=$!
+pids+=("$orca_pid")
+wait_for 300 listed orca || fail "Orca did not start"
+
+"$program" >"$work/app.log" 2>&1 &
+app_pid=$!
+pids+=("$app_pid")
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Orvane$' | head -n1) || fail "no window \"Orvane\""
+wait_for 100 listed orvane || fail "the program is not on the accessibility bus"
+sleep 2  # Orca presents the new window
+
+# Unhurried: every key goes through the screen reader before the program
+# acts on it, and keys typed faster than it answers may come in another order.
+press() { xdotool key --delay 300 "$@"; sleep 1; }
+type_in() { xdotool type --delay 150 "$1"; sleep 0.5; }
+visible() { xdotool search --onlyvisible --name "$1"; }
+evaluate() { press ctrl+a; type_in "$1"; press Tab space; }  # from the expression box
+
+evaluate "2 + 3"
+evaluate "2 +"
+press ctrl+a BackSpace Tab space
+evaluate "<x> * 2"
+wait_for 100 visible '^supply variable$' || fail "no value dialog"
+sleep 1
+type_in "ab"
+press Return  # refused; the focus stays in the value box
+press ctrl+a
+type_in "4"
+press Return
+wait_for 100 bash -c '! xdotool search --onlyvisible --name "^supply variable$"' || fail "the dialog stayed"
+sleep 1
+press ctrl+a
+type_in "7 - 1"
+press Tab Tab Tab Tab space  # Tokens
+wait_for 100 visible '^Token List$' || fail "no token list"
+sleep 1
+press Return
+sleep 1
+
+# Orca writes out its debug file when it ends, which it does at once while
+# the program it reads is still there.
+kill -TERM "$orca_pid"
+wait_for 200 bash -c "! kill -0 $orca_pid" || fail "Orca did not end"
+press Escape
+wait_for 100 bash -c "! kill -0 $app_pid" || fail "the program did not end"
+
+/usr/bin/python3 - "$work/orca.log" <<'CHECK'
+import re
+import sys
+
+spoken = [m.group(1) for m in re.finditer(r"SPEECH OUTPUT: '(.*?)' ?[\[{]", open(sys.argv[1], errors="replace").read(), re.S)]
+problems = []
+
+def count(text):
+    return sum(1 for s in spoken if s.strip().rstrip(".") == text)
+
+for text in ["5", "Missing argument at token 2", "8", "6"]:
+    if count(text) != 1:
+        problems.append(f'"{text}" spoken {count(text)} times, not once')
+if not any("Enter a math expression" in s for s in spoken):
+    problems.append('"Enter a math expression" never spoken')
+if not any("enter a value for <X>" in s for s in spoken):
+    problems.append("the prompt was never spoken")
+refusals = sum(1 for s in spoken if "Please enter a numeric value" in s)
+if refusals != 1:
+    problems.append(f"the refusal spoken {refusals} times, not once")
+if not any(s.startswith("Token List dialog") and "number" in s for s in spoken):
+    problems.append("the token list was not read when its box opened")
+# While the dialog comes up, no button of the main window gets the focus.
+dialog = next((i for i, s in enumerate(spoken) if s.startswith("supply variable dialog")), None)
+if dialog is None:
+    problems.append("the dialog was never spoken")
+else:
+    evaluate = max(i for i, s in enumerate(spoken[:dialog]) if s.startswith("Evaluate push button"))
+    walked = [s for s in spoken[evaluate + 1:dialog] if "push button" in s]
+    if walked:
+        problems.append(f"the focus walked along the buttons: {walked}")
+
+if problems:
+    print("\n".join(problems), file=sys.stderr)
+    sys.exit(1)
+print("screen reader test passed")
+CHECK
