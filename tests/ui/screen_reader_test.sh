@@ -48,7 +48,11 @@ echo 'pcm.!default { type null }' >"$HOME/.asoundrc"
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM QT_ACCESSIBILITY QT_LINUX_ACCESSIBILITY_ALWAYS_ON
 
 pids=()
-finish() { for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done; }
+# Everything started here is gone before the next run may take its turn.
+finish() {
+  for pid in "${pids[@]}"; do kill -KILL "$pid" 2>/dev/null || true; done
+  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+}
 trap finish EXIT
 fail() { echo "screen reader test: $*" >&2; exit 1; }
 
@@ -68,62 +72,99 @@ openbox >"$work/openbox.log" 2>&1 &
 pids+=($!)
 wait_for 100 xprop -root _NET_SUPPORTING_WM_CHECK || fail "openbox did not start"
 
-# Names of the applications on the accessibility bus.
-applications() {
-  /usr/bin/python3 -c 'import pyatspi; print(" ".join(a.name for a in pyatspi.Registry.getDesktop(0) if a))' 2>/dev/null
+# Orca writes its debug file through a buffer; for the test it writes each
+# line as it comes, so that every step can wait until Orca has spoken.
+user_site=$(/usr/bin/python3 -m site --user-site)
+mkdir -p "$user_site"
+cat >"$user_site/usercustomize.py" <<'PYTHON'
+import builtins
+import os
+
+_log = os.environ.get("ORVANE_ORCA_DEBUG_FILE")
+_open = builtins.open
+
+
+def _open_log_line_by_line(file, mode="r", *args, **kwargs):
+    if file == _log and "w" in mode and not args:
+        kwargs.setdefault("buffering", 1)
+    return _open(file, mode, *args, **kwargs)
+
+
+builtins.open = _open_log_line_by_line
+PYTHON
+export ORVANE_ORCA_DEBUG_FILE="$work/orca.log"
+
+# How many times Orca has said something with the text in it.
+said() { grep -a "SPEECH OUTPUT: " "$work/orca.log" 2>/dev/null | grep -c -F -- "$1" || true; }
+has_said() { [ "$(said "$1")" -gt 0 ]; }
+# hear TEXT COMMAND...: runs the command, then waits until Orca has said the
+# text once more, so that the next step finds Orca where the user would.
+hear() {
+  local text=$1 before
+  shift
+  before=$(said "$text")
+  "$@"
+  for _ in $(seq 300); do
+    [ "$(said "$text")" -gt "$before" ] && return 0
+    sleep 0.1
+  done
+  fail "Orca did not say \"$text\" after: $*"
 }
-listed() { applications | grep -qw "$1"; }
 
 # Orca runs once for each user: runs of this test wait for one another, and
 # a screen reader the user already has is left alone.
 exec 9>"${TMPDIR:-/tmp}/orvane-screen-reader-test.lock"
 flock -w 600 9 || fail "another run of this test did not end"
 pgrep -u "$(id -u)" -x orca >/dev/null && fail "Orca is already running for this user; the test needs its own"
-orca --debug-file="$work/orca.log" >"$work/orca.out" 2>&1 &
-orca_pid=$!
-pids+=("$orca_pid")
-wait_for 300 listed orca || fail "Orca did not start"
+# Orca now and then fails to come up on a loaded machine: it gets three tries.
+orca_pid=
+for attempt in 1 2 3; do
+  orca --disable=braille --debug-file="$work/orca.log" >"$work/orca.out" 2>&1 &
+  orca_pid=$!
+  pids+=("$orca_pid")
+  wait_for 300 has_said "Screen reader on." && break
+  echo "screen reader test: Orca did not come up (try $attempt)" >&2
+  kill -KILL "$orca_pid" 2>/dev/null || true
+  wait "$orca_pid" 2>/dev/null || true
+  orca_pid=
+done
+[ -n "$orca_pid" ] || fail "Orca did not start"
 
 "$program" >"$work/app.log" 2>&1 &
 app_pid=$!
 pids+=("$app_pid")
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Orvane$' | head -n1) || fail "no window \"Orvane\""
-wait_for 100 listed orvane || fail "the program is not on the accessibility bus"
-sleep 2  # Orca presents the new window
+timeout 20 xdotool search --sync --onlyvisible --name '^Orvane$' >/dev/null || fail "no window \"Orvane\""
+wait_for 300 has_said "Expression text" || fail "Orca did not present the window"
 
 # Unhurried: every key goes through the screen reader before the program
 # acts on it, and keys typed faster than it answers may come in another order.
-press() { xdotool key --delay 300 "$@"; sleep 1; }
-type_in() { xdotool type --delay 150 "$1"; sleep 0.5; }
-visible() { xdotool search --onlyvisible --name "$1"; }
-evaluate() { press ctrl+a; type_in "$1"; press Tab space; }  # from the expression box
+keys() { xdotool key --delay 300 "$@"; }
+type_in() { xdotool type --delay 150 "$1"; }
+# From the expression box: replace its text, then Tab to Evaluate.
+enter() { hear "left control" keys ctrl+a; type_in "$1"; hear "Evaluate push button" keys Tab; }
 
-evaluate "2 + 3"
-evaluate "2 +"
-press ctrl+a BackSpace Tab space
-evaluate "<x> * 2"
-wait_for 100 visible '^supply variable$' || fail "no value dialog"
-sleep 1
+enter "2 + 3"
+hear "'5." keys space
+enter "2 +"
+hear "Missing argument at token 2" keys space
+hear "left control" keys ctrl+a
+hear "Evaluate push button" keys BackSpace Tab
+hear "Enter a math expression" keys space
+enter "<x> * 2"
+hear "enter a value for <X>" keys space
 type_in "ab"
-press Return  # refused; the focus stays in the value box
-press ctrl+a
+hear "Please enter a numeric value" keys Return  # refused; the focus stays in the value box
+hear "left control" keys ctrl+a
 type_in "4"
-press Return
-wait_for 100 bash -c '! xdotool search --onlyvisible --name "^supply variable$"' || fail "the dialog stayed"
-sleep 1
-press ctrl+a
-type_in "7 - 1"
-press Tab Tab Tab Tab space  # Tokens
-wait_for 100 visible '^Token List$' || fail "no token list"
-sleep 1
-press Return
-sleep 1
+hear "'8." keys Return
+enter "7 - 1"
+hear "Tokens push button" keys Tab Tab Tab
+hear "Token List dialog" keys space
+hear "'6." keys Return
 
-# Orca writes out its debug file when it ends, which it does at once while
-# the program it reads is still there.
 kill -TERM "$orca_pid"
 wait_for 200 bash -c "! kill -0 $orca_pid" || fail "Orca did not end"
-press Escape
+keys Escape
 wait_for 100 bash -c "! kill -0 $app_pid" || fail "the program did not end"
 
 /usr/bin/python3 - "$work/orca.log" <<'CHECK'
