@@ -24,3 +24,6 @@ endif()
 if(ORVANE_FUZZ)
   target_compile_options(orvane_build_flags INTERFACE -fsanitize=fuzzer-no-link)
 endif()
+# Debug builds check the bounds of every access to a standard container or
+# view: a read one past the end of a text stops the tests.
+target_compile_definitions(orvane_build_flags INTERFACE $<$<CONFIG:Debug>:_GLIBCXX_ASSERTIONS>)

@@ -189,7 +189,11 @@ TEST_F(DriverTest, VariablesAreAskedForAndKeptPerSlot) {
     EXPECT_EQ(fake.questions[0].prompt, "enter a value for <X>");
     EXPECT_EQ(fake.questions[0].entry, "");
     EXPECT_EQ(fake.questions[0].error, "");
+    EXPECT_TRUE(fake.questions[0].caretAtEnd);
     EXPECT_EQ(fake.questions[1].prompt, "enter a value for <Y>");
+    EXPECT_EQ(fake.questions[1].entry, "");
+    EXPECT_EQ(fake.questions[1].error, "");
+    EXPECT_TRUE(fake.questions[1].caretAtEnd);
     EXPECT_EQ(fake.text2, "<x> * <y> + <x>" + crlf + "where    <x> = 2    <y> = -0.5");
     EXPECT_EQ(engine.resultText, "1");
     EXPECT_FALSE(fake.dialogVisible);
@@ -231,6 +235,13 @@ TEST_F(DriverTest, ExitOnTheFirstOfTwoVariables) {
     EXPECT_EQ(fake.text2, "pi * <r> ^ 2 + <s>");
     EXPECT_EQ(engine.resultText, "");
     EXPECT_EQ(fake.focus, "Text1");
+}
+
+TEST_F(DriverTest, ThePromptNamesTheVariableInCapitals) {
+    fake.answers = {"1"};
+    Evaluate("<z> + 1");
+    ASSERT_EQ(fake.questions.size(), 1u);
+    EXPECT_EQ(fake.questions[0].prompt, "enter a value for <Z>");
 }
 
 TEST_F(DriverTest, ClosingTheDialogWithoutAnswerIsAMissingValue) {
@@ -368,6 +379,8 @@ std::vector<Refusal> Refusals() {
         {{"thousand_parentheses"}, std::string(1000, '('), "Expression too long"},
         {{"thousand_digits"}, std::string(1000, '7'), "Expression too long"},
         {{"four_hundred_digits"}, std::string(400, '9') + " + 1", "Token 1 is not recognised"},
+        {{"one_and_four_hundred_zeros"}, "1" + std::string(400, '0') + " + 1", "Token 1 is not recognised"},
+        {{"syntax_error_with_a_variable"}, "<x> +", "Missing argument at token 2"},
         {{"two_hundred_fifty_terms"}, tokens250, "Too many terms in expression"},
         {{"eleven_variables"}, eleven, "Too many variables   (Token 21)"},
         {{"line_break_inside_a_number"}, "12\r\n34 + 1", "Missing operator at token 2"},
@@ -381,6 +394,9 @@ TEST_F(DriverTest, ASuccessFollowedByAFailureClearsTheResult) {
     EXPECT_EQ(engine.resultText, "2");
     Evaluate("1 / 0");
     EXPECT_EQ(engine.resultText, "");
+    Evaluate("1 + 1");
+    Evaluate("2 3");
+    EXPECT_EQ(engine.finalResult, 0);
 }
 
 }  // namespace

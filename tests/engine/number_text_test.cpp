@@ -74,6 +74,8 @@ struct Parse : Named {
     double value = 0;
 };
 
+constexpr double inf = std::numeric_limits<double>::infinity();
+
 class ParseNumberOf : public ::testing::TestWithParam<Parse> {};
 
 TEST_P(ParseNumberOf, ReadsTheLeadingNumber) { EXPECT_EQ(ParseNumber(GetParam().text), GetParam().value); }
@@ -98,19 +100,27 @@ const Parse parses[] = {
     {{"leading_zeros"}, "007", 7},
     {{"letter_first"}, "x5", 0},
     {{"smallest_denormal"}, "4.94065645841247E-324", 4.94065645841247E-324},
+    {{"exponent_without_sign"}, "1E5", 1e5},
+    {{"lower_case_e_ends_the_number"}, "5e3", 5},
+    {{"lower_case_e_ends_a_signed_number"}, "-5e3", -5},
+    // Beyond the range of a real: infinity above it, zero below, decided by
+    // the magnitude of the whole text, its point and its exponent.
+    {{"four_hundred_nines"}, std::string(400, '9'), inf},
+    {{"minus_four_hundred_nines"}, "-" + std::string(400, '9'), -inf},
+    {{"one_and_four_hundred_zeros"}, "1" + std::string(400, '0'), inf},
+    {{"huge_exponent"}, "1E+99999999999999999999", inf},
+    {{"exponent_without_sign_above"}, "1E400", inf},
+    {{"rounds_past_the_largest"}, "1.79769313486232E+308", inf},
+    {{"negative_exponent_below"}, "1E-400", 0},
+    {{"fraction_and_exponent_below"}, "0.00000000000000000000000000000000000001E-300", 0},
+    {{"huge_negative_exponent"}, "-1E-99999999999", 0},
+    {{"long_mantissa_small_exponent"}, "1" + std::string(700, '0') + "E-300", inf},
+    {{"long_fraction_large_exponent"}, "." + std::string(700, '0') + "1E+300", 0},
+    {{"longer_mantissa_smaller_exponent"}, "1" + std::string(1500, '0') + "E-2000", 0},
+    {{"leading_zeros_small_exponent"}, std::string(500, '0') + "1E-400", 0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Texts, ParseNumberOf, ::testing::ValuesIn(parses), RowName());
-
-TEST(ParseNumber, OverflowGivesInfinityAndUnderflowZero) {
-    EXPECT_EQ(ParseNumber(std::string(400, '9')), std::numeric_limits<double>::infinity());
-    EXPECT_EQ(ParseNumber("-" + std::string(400, '9')), -std::numeric_limits<double>::infinity());
-    EXPECT_EQ(ParseNumber("1E+99999999999999999999"), std::numeric_limits<double>::infinity());
-    EXPECT_EQ(ParseNumber("1.79769313486232E+308"), std::numeric_limits<double>::infinity());
-    EXPECT_EQ(ParseNumber("1E-400"), 0.0);
-    EXPECT_EQ(ParseNumber("0.00000000000000000000000000000000000001E-300"), 0.0);
-    EXPECT_EQ(ParseNumber("-1E-99999999999"), 0.0);
-}
 
 struct Written : Named {
     double value = 0;
@@ -146,12 +156,19 @@ const Written standardTexts[] = {
     {{"pi_text"}, 3.14159265358979, " 3.14159265358979"},
     {{"e_text"}, 2.71828182845905, " 2.71828182845905"},
     {{"pi"}, std::acos(-1.0), " 3.14159265358979"},
+    {{"whole_with_trailing_zeros"}, 1e14, " 100000000000000"},
+    // Never shown: results out of range are refused first. Written so that
+    // they stand out wherever they would slip through.
+    {{"infinity"}, inf, " inf"},
+    {{"negative_infinity"}, -inf, "-inf"},
+    {{"not_a_number"}, std::nan(""), " nan"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Values, StandardTextOf, ::testing::ValuesIn(standardTexts), RowName());
 
 TEST(StandardText, OfWholeNumbers) {
     EXPECT_EQ(StandardText(std::int32_t{7}), " 7");
+    EXPECT_EQ(StandardText(std::int32_t{0}), " 0");
     EXPECT_EQ(StandardText(std::int32_t{-12}), "-12");
     EXPECT_EQ(StandardText(std::int32_t{200}), " 200");
 }

@@ -53,6 +53,7 @@ const Preparation preparations[] = {
     {{"line_breaks_and_runs_of_spaces"}, "  2 +\r\n 3  ", "2 + 3", ""},
     {{"only_parentheses_padded"}, "2*(3+4)", "2* ( 3+4 )", ""},
     {{"lower_cased"}, "SQRT <X>", "sqrt <x>", ""},
+    {{"last_letter_lower_cased"}, "<Z>", "<z>", ""},
     {{"invalid_character"}, "2 + 3 = 5", "2 + 3 = 5", "Invalid character at position 7"},
     {{"tab_is_no_separator"}, "2\t+ 3", "2\t+ 3", "Invalid character at position 2"},
     {{"tab_first"}, "\t2", "\t2", "Invalid character at position 1"},
@@ -65,6 +66,10 @@ const Preparation preparations[] = {
     {{"two_plus_signs"}, "5 ++3", "5 ++3", "Syntax - adjacent signs"},
     {{"signs_apart"}, "5 - -3", "5 - -3", ""},
     {{"minus_plus"}, "5 -+3", "5 -+3", ""},
+    // The first check that fails names the fault, whatever follows.
+    {{"misplaced_parenthesis_first"}, ")5 -- 3(", ") 5 -- 3 (", "Syntax - misplaced parenthesis"},
+    {{"unbalanced_parentheses_first"}, "(5 -- 3", "( 5 -- 3", "Syntax - unbalanced parentheses"},
+    {{"misplaced_decimal_point_first"}, "5. + 3 -- 1", "5. + 3 -- 1", "Syntax - misplaced decimal point"},
     // Characters count as the user sees them, also after a multi-byte one.
     {{"multiplication_sign"}, "2 \xC3\x97 3", "2 \xC3\x97 3", "Invalid character at position 3"},
     {{"accented_letter"}, "\xC3\xA9", "\xC3\xA9", "Invalid character at position 1"},

@@ -40,6 +40,12 @@ TEST_F(ReducerTest, ClosingUpEmptiesTheFreedSlots) {
     EXPECT_EQ(engine.tokenTypes[4], TokNone);
     EXPECT_EQ(engine.groupEnd, 2);
     EXPECT_EQ(engine.groupLen, 3);
+
+    CloseUpTokens(1, 2);  // the last slots: nothing moves, both are emptied
+    EXPECT_EQ(engine.tokenCount, 1);
+    EXPECT_EQ(engine.tokens[1], "");
+    EXPECT_EQ(engine.tokens[2], "");
+    EXPECT_EQ(engine.tokenTypes[2], TokNone);
 }
 
 // A function with its argument at the end of a full table: the operation
@@ -56,10 +62,12 @@ TEST_F(ReducerTest, FunctionAtTheEndOfAFullTable) {
 // Messages that guard the consistency of the table: no text that passes the
 // checks reaches them, so the tables are set up by hand.
 TEST_F(ReducerTest, GuardMessages) {
-    Classify("pi + 1");
+    Classify("pi + e + <x>");
     engine.tokens[0] = "tau";
+    engine.tokens[2] = "phi";
     ComputeResult();
-    EXPECT_EQ(engine.errorText, "Unrecognised constant (tau)");
+    EXPECT_EQ(engine.errorText, "Unrecognised constant (tau)");  // the first stops the scan
+    EXPECT_EQ(engine.tokenTypes[4], TokVariable);                // and the computation
 
     engine.errorText.clear();
     Classify("<x> + <y>");
@@ -73,6 +81,7 @@ TEST_F(ReducerTest, GuardMessages) {
     Classify("( 1 + 2");
     ComputeResult();
     EXPECT_EQ(engine.errorText, "Logic error (1)");
+    EXPECT_EQ(engine.tokenCount, 4);  // the table as it stood
 
     engine.errorText.clear();
     Classify("1 + 2");
@@ -92,10 +101,26 @@ TEST_F(ReducerTest, GuardMessages) {
     engine.traceText.clear();
     Classify("2 + 3");
     engine.tokenTypes[0] = TokBracket;
+    engine.finalResult = 7;
     ComputeResult();
     EXPECT_EQ(engine.errorText, "Logic error (4)");
     EXPECT_EQ(engine.traceText, "");
     EXPECT_EQ(engine.finalResult, 0);
+
+    engine.errorText.clear();
+    Classify("2 + 3");
+    engine.tokenTypes[1] = TokNumber;  // an operand after an operand, and no function
+    ComputeResult();
+    EXPECT_EQ(engine.errorText, "Logic error (4)");
+}
+
+// An operation chosen by an earlier step, or an earlier evaluation, is
+// never applied again when nothing can be chosen.
+TEST_F(ReducerTest, NothingChosenAppliesNothing) {
+    Evaluate("2 + 3");
+    EvaluateWith(&EngineState::traceOn, "sin 2 + ((1) (2))");
+    EXPECT_EQ(engine.errorText, "Logic error (4)");
+    EXPECT_EQ(engine.traceText, "");
 }
 
 }  // namespace

@@ -15,6 +15,7 @@ using ReportsTest = EngineTest;
 
 TEST_F(ReportsTest, TokenListHasFixedColumns) {
     Classify("2 + 3");
+    engine.tokenListText = "old";
     BuildTokenList();
     EXPECT_EQ(engine.tokenListText, " 1      number              2" + cr + " 2      operator            +" + cr +
                                         " 3      number              3" + cr);

@@ -26,6 +26,7 @@ TEST_P(ChecksSyntax, FindsTermsInTheWrongPlace) {
 }
 
 const Syntax syntaxCases[] = {
+    {{"no_tokens"}, "", ""},  // the driver never asks, and nothing is found
     {{"lone_number"}, "5", "Missing operator or function at token 1"},
     {{"lone_constant"}, "pi", "Missing operator or function at token 1"},
     {{"lone_variable"}, "<x>", "Missing operator or function at token 1"},
@@ -50,6 +51,8 @@ const Syntax syntaxCases[] = {
     {{"empty_parentheses"}, "2 + ( )", "Empty parentheses at token 4"},
     {{"function_of_empty_parentheses"}, "sin ( )", "Empty parentheses at token 3"},
     {{"operand_after_group"}, "( 2 + 3 ) 4", ""},
+    {{"operand_after_group_then_more"}, "( 2 + 3 ) 4 + 1", "Missing operator at token 6"},
+    {{"operator_before_closing_bracket"}, "( 2 + ) * 3", "Missing argument at token 3"},
     {{"groups_side_by_side"}, "( 2 + 3 ) ( 4 )", ""},
     {{"sample"}, "int ( 57 ^ 2.09 ) mod 3 - sin ( 0.1736 + pi / 3 ) + 1 / ( 1 - 1 / 1.067 ^ 23 )", ""},
     // The mark of a later finding moves the position of an earlier message.

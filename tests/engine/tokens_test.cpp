@@ -59,11 +59,12 @@ TEST_F(TokensTest, KindsAndNumberForms) {
 }
 
 TEST_F(TokensTest, SplittingIgnoresExtraSpacesAndClearsOldSlots) {
-    SplitTokens(Repeat("1", 20));
+    Classify(Repeat("1", 20));
     SplitTokens("  a   b c  ");
     EXPECT_EQ(engine.tokenCount, 3);
     EXPECT_EQ(engine.tokens[0], "a");
     EXPECT_EQ(engine.tokens[2], "c");
+    EXPECT_EQ(engine.tokenTypes[0], TokNone);  // not classified yet
     ExpectEmptyFrom(3);
     SplitTokens("");
     EXPECT_EQ(engine.tokenCount, 0);
@@ -84,6 +85,11 @@ TEST_F(TokensTest, AtMostTwoHundredTokens) {
 }
 
 TEST_F(TokensTest, VariablesAreRegisteredOnceInOrderOfAppearance) {
+    Classify("<c> + <d> + <e>");
+    Classify("1 + 1");
+    EXPECT_EQ(engine.varCount, 0);
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(engine.varNames[k], "") << k;
+
     Classify("<b> + <a> * <b> - <b>");
     EXPECT_EQ(engine.varCount, 2);
     EXPECT_EQ(engine.varNames[0], "<b>");

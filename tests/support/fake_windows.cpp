@@ -33,9 +33,17 @@ void FakeWindows::ShowDialog() {
     questions.push_back(pending);
 }
 
+void FakeWindows::DialogCaretToEnd() {
+    if (dialogVisible) questions.back().caretAtEnd = true;
+}
+
 bool FakeWindows::WaitWhileDialogVisible() {
     if (duringWait) duringWait();
     dialogVisible = false;
+    // The dialog keeps what the user left in it: the entry, and the message
+    // of an entry it refused before the one it took.
+    pending.entry = answers.empty() ? "" : answers.front();
+    pending.error = "Please enter a numeric value";
     if (answers.empty()) return true;  // closed without an answer
     const std::string answer = answers.front();
     answers.pop_front();

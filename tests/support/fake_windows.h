@@ -20,6 +20,7 @@ struct Question {
     std::string prompt;  // Label1 as shown
     std::string entry;   // Text1 as shown
     std::string error;   // Label2 as shown
+    bool caretAtEnd = false;
 };
 
 struct ReportBox {
@@ -57,7 +58,7 @@ public:
     void SetDialogEntry(const std::string& text) override { pending.entry = text; }
     void SetDialogError(const std::string& caption) override { pending.error = caption; }
     void ShowDialog() override;
-    void DialogCaretToEnd() override {}
+    void DialogCaretToEnd() override;
     bool WaitWhileDialogVisible() override;
 
     void ShowReportBox(const std::string& text, const std::string& title) override;
