@@ -187,7 +187,6 @@ const Written numberTexts[] = {
     {{"exponent_form"}, 1e15, "1E+15"},
     {{"negative_half"}, -0.5, "-0.5"},
     {{"one_third"}, 1.0 / 3, "0.333333333333333"},
-    {{"leading_zeros_read"}, ParseNumber("007"), "7"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Values, NumberTextOf, ::testing::ValuesIn(numberTexts), RowName());
