@@ -4,12 +4,11 @@
 
 #include "engine_state.h"
 
-#include "engine_windows.h"
+#include <iterator>
 
 namespace orvane_module {
 
 EngineState engine;
-EngineWindows* windows = nullptr;
 
 namespace {
 
@@ -25,6 +24,8 @@ constexpr VocabularyRow vocabularyRows[] = {
     {"log", TokFunction},  {"sin", TokFunction}, {"cos", TokFunction}, {"tan", TokFunction}, {"abs", TokFunction},
     {"sqrt", TokFunction}, {"int", TokFunction},
 };
+
+static_assert(std::size(vocabularyRows) <= vocabSlotLast + 1);
 
 }  // namespace
 
@@ -42,14 +43,11 @@ void InitVocabulary() {
         engine.vocabTypes[slot] = row.kind;
         ++slot;
     }
-    engine.vocabLast = 16;
+    engine.vocabLast = static_cast<std::int16_t>(slot - 1);
 
-    const std::string letters = "abcdefghijklmnopqrstuvwxyz";
-    for (std::int16_t k = 0; k <= 25; ++k) {
-        engine.letterNames[k] = std::string("<") + letters[k] + ">";
+    for (std::int16_t k = 0; k <= letterLast; ++k) {
+        engine.letterNames[k] = std::string("<") + variableLetters[k] + ">";
     }
 }
-
-void EngineWindows::ShowResult(const std::string& message) { SetLabel3Caption(engine.crText + "        " + message); }
 
 }  // namespace orvane_module

@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace orvane_module {
 
@@ -34,6 +35,12 @@ inline constexpr std::int16_t varSlotLast = 10;
 
 inline constexpr std::int16_t maxTokens = 200;
 inline constexpr std::int16_t maxVariables = 10;
+
+// The letters of the variables <a> to <z>, one per slot of letterNames from
+// slot 0 to letterLast.
+inline constexpr std::string_view variableLetters = "abcdefghijklmnopqrstuvwxyz";
+inline constexpr auto letterLast = static_cast<std::int16_t>(variableLetters.size() - 1);
+static_assert(letterLast < letterSlotLast);
 
 struct EngineState {
     bool engineReady = false;

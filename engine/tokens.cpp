@@ -74,7 +74,7 @@ void ClassifyTokens() {
             kind = TokVariable;
             continue;
         }
-        if (FindSlot(engine.letterNames, 25, t) >= 0) {
+        if (FindSlot(engine.letterNames, letterLast, t) >= 0) {
             kind = TokVariable;
             if (engine.varCount == maxVariables) {
                 engine.errorText = messages::WithNumber(messages::tooManyVariables, i + 1);
