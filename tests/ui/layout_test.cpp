@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "ui/fonts.h"
 #include "ui/main_window.h"
 #include "ui/placement.h"
 #include "ui/text_box.h"
@@ -23,17 +24,18 @@ using orvane_ui::mathForm2;
 
 namespace {
 
-// The face expected for each kind: the designed one where installed, else
-// the stand-in from Debian's font packages.
+// The face expected for each kind: the first of the face's own candidates
+// that is installed.
 QString ExpectedFamily(const QString& kind) {
+    using orvane_ui::Face;
+    const Face face = kind == QLatin1String("sans")   ? Face::Sans
+                      : kind == QLatin1String("mono") ? Face::Mono
+                                                      : Face::WideSans;
     const QStringList installed = QFontDatabase::families();
-    const auto pick = [&](const char* designed, const char* standIn) {
-        return installed.contains(QLatin1String(designed)) ? QString::fromLatin1(designed)
-                                                           : QString::fromLatin1(standIn);
-    };
-    if (kind == QLatin1String("sans")) return pick("Arial", "Liberation Sans");
-    if (kind == QLatin1String("mono")) return pick("Lucida Console", "DejaVu Sans Mono");
-    return pick("Lucida Sans Unicode", "DejaVu Sans");
+    for (const QString& family : orvane_ui::FaceCandidates(face)) {
+        if (installed.contains(family, Qt::CaseInsensitive)) return family;
+    }
+    return {};
 }
 
 QColor PixelAt(QWidget* widget, QPoint point) { return widget->grab().toImage().pixelColor(point); }
