@@ -18,7 +18,7 @@ program=$2
 # shellcheck source=tests/ui/private_session.sh
 . "$(dirname "$0")/private_session.sh"
 
-for tool in Xvfb "$wm" xdotool xprop xwininfo wmctrl; do
+for tool in Xvfb "$wm" xdotool xprop xwininfo xmessage wmctrl; do
   command -v "$tool" >/dev/null || { echo "$tool is missing: run scripts/install-deps" >&2; exit 1; }
 done
 
@@ -60,8 +60,29 @@ case $wm in
   *) fail "unknown window manager $wm" ;;
 esac
 wm_pid=$!
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-wait_for "$wm to start" wm_running
+
+# The window manager is ready once it frames a new window. A window shown
+# while it starts up can go unmanaged, so the probe is shown again until one
+# is framed; only then does the program start.
+frames_a_probe() {
+  local pid probe
+  xmessage -name orvane-probe -geometry +0+0 probe >/dev/null 2>&1 &
+  pid=$!
+  for _ in $(seq 40); do
+    probe=$(xdotool search --onlyvisible --classname '^orvane-probe$' 2>/dev/null | head -n1)
+    if [ -n "$probe" ] && xprop -id "$probe" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '='; then
+      break
+    fi
+    probe=
+    sleep 0.05
+  done
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  [ -n "$probe" ]
+}
+ready=
+for _ in $(seq 10); do frames_a_probe && { ready=1; break; }; done
+[ -n "$ready" ] || fail "$wm does not frame windows"
 
 # A window's place as "x y width height left right top bottom": its client
 # area on the screen and the frame that the window manager draws around it.
