@@ -14,14 +14,15 @@ namespace orvane_ui {
 
 // Makes a fontconfig configuration of this process's own the current one:
 // the system's and the user's configuration, accepting only the fonts of
-// WindowFontFamilies(). Call before the QApplication is created. Where a
-// face of the windows or the platform's own face is not among the fonts so
-// accepted, the process keeps every font and the result is false.
+// WindowFontFamilies(). Call before the QApplication is created. Where the
+// fonts so accepted lack a face of the windows, the platform's own face or
+// glyphs for what a user may type or paste, the process keeps every font and
+// the result is false.
 bool LimitFontsToWindowFaces();
 
-// Every family of the windows' faces and their stand-ins, the families
+// Every family of the windows' faces and their stand-ins, and the families
 // fontconfig prefers for the platform's own texts as far as the first of
-// those, and a face for every character a user may type or paste.
+// those (of these, only the regular and bold fonts of normal width).
 QStringList WindowFontFamilies();
 
 }  // namespace orvane_ui
