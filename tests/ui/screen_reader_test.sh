@@ -14,31 +14,17 @@
 set -euo pipefail
 program=$(realpath "$1")
 
-for tool in Xvfb openbox orca speech-dispatcher dbus-run-session xdotool xprop; do
+here=$(dirname "$0")
+# A session bus, a home and a runtime directory of its own.
+# shellcheck source=tests/ui/private_session.sh
+. "$here/private_session.sh"
+
+for tool in Xvfb openbox orca speech-dispatcher xdotool xprop xmessage; do
   command -v "$tool" >/dev/null || { echo "$tool is missing: run scripts/install-deps" >&2; exit 1; }
 done
 
-if [ -z "${ORVANE_SCREEN_READER_SESSION:-}" ]; then
-  work=$(mktemp -d)
-  # ORVANE_KEEP=1 keeps Orca's debug file and the logs for a look.
-  trap 'if [ -n "${ORVANE_KEEP:-}" ]; then echo "kept $work" >&2; else rm -rf "$work"; fi' EXIT
-  status=0
-  env ORVANE_SCREEN_READER_SESSION="$work" dbus-run-session -- "$0" "$program" 2>"$work/session.log" || status=$?
-  if [ "$status" -ne 0 ]; then
-    echo "--- what Orca said:" >&2
-    grep -a -o "SPEECH OUTPUT: .*" "$work/orca.log" >&2 || true
-    tail -n 20 "$work/session.log" >&2
-  fi
-  exit "$status"
-fi
-
-# Inside the private session bus.
-work=$ORVANE_SCREEN_READER_SESSION
-export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
 # Speech goes nowhere: the dummy module, with a sound device that discards.
+mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher"
 cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<'CONF'
 AddModule "dummy" "sd_dummy" ""
 DefaultModule dummy
@@ -47,14 +33,22 @@ CONF
 echo 'pcm.!default { type null }' >"$HOME/.asoundrc"
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM QT_ACCESSIBILITY QT_LINUX_ACCESSIBILITY_ALWAYS_ON
 
+xvfb_pid=
+wm_pid=
 pids=()
 # Everything started here is gone before the next run may take its turn.
 finish() {
-  for pid in "${pids[@]}"; do kill -KILL "$pid" 2>/dev/null || true; done
-  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+  local pid
+  for pid in "${pids[@]}" "$wm_pid" "$xvfb_pid"; do kill -KILL "$pid" 2>/dev/null || true; done
+  for pid in "${pids[@]}" "$wm_pid" "$xvfb_pid"; do wait "$pid" 2>/dev/null || true; done
 }
 trap finish EXIT
-fail() { echo "screen reader test: $*" >&2; exit 1; }
+fail() {
+  echo "screen reader test: $*" >&2
+  echo "--- what Orca said:" >&2
+  grep -a -o "SPEECH OUTPUT: .*" "$work/orca.log" >&2 || true
+  exit 1
+}
 
 # Waits up to $1 tenths of a second for the command after it to succeed.
 wait_for() {
@@ -63,14 +57,10 @@ wait_for() {
   return 1
 }
 
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-wait_for 100 test -s "$work/display" || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$work/display")"
-openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
-wait_for 100 xprop -root _NET_SUPPORTING_WM_CHECK || fail "openbox did not start"
+# shellcheck source=tests/ui/x_server.sh
+. "$here/x_server.sh"
+start_xvfb "$work" || fail "Xvfb did not start"
+start_wm openbox "$work" || fail "openbox did not start"
 
 # Orca writes its debug file through a buffer; for the test it writes each
 # line as it comes, so that every step can wait until Orca has spoken.
@@ -167,7 +157,9 @@ wait_for 200 bash -c "! kill -0 $orca_pid" || fail "Orca did not end"
 keys Escape
 wait_for 100 bash -c "! kill -0 $app_pid" || fail "the program did not end"
 
-/usr/bin/python3 - "$work/orca.log" <<'CHECK'
+# Each step above waited for what it must say; what is said once or not at
+# all is checked on the whole record.
+/usr/bin/python3 - "$work/orca.log" <<'CHECK' || fail "Orca's speech is not as it should be"
 import re
 import sys
 
@@ -180,10 +172,6 @@ def count(text):
 for text in ["5", "Missing argument at token 2", "8", "6"]:
     if count(text) != 1:
         problems.append(f'"{text}" spoken {count(text)} times, not once')
-if not any("Enter a math expression" in s for s in spoken):
-    problems.append('"Enter a math expression" never spoken')
-if not any("enter a value for <X>" in s for s in spoken):
-    problems.append("the prompt was never spoken")
 refusals = sum(1 for s in spoken if "Please enter a numeric value" in s)
 if refusals != 1:
     problems.append(f"the refusal spoken {refusals} times, not once")
@@ -202,5 +190,5 @@ else:
 if problems:
     print("\n".join(problems), file=sys.stderr)
     sys.exit(1)
-print("screen reader test passed")
 CHECK
+echo "screen reader test passed"

@@ -8,10 +8,18 @@
 # bus, the accessibility bus started on it and switched on, and an X server.
 #   tests/ui/with_screen_reader_bus.sh PROGRAM [ARGS...]
 set -euo pipefail
-if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] || [ -z "${ORVANE_PRIVATE_BUS:-}" ]; then
-  exec env ORVANE_PRIVATE_BUS=1 dbus-run-session -- "$0" "$@"
-fi
+# shellcheck source=tests/ui/private_session.sh
+. "$(dirname "$0")/private_session.sh"
+program=$1
+shift
 dbus-send --session --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
   string:org.a11y.Status string:IsEnabled variant:boolean:true
 export QT_QPA_PLATFORM=xcb QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-exec xvfb-run -a -s "-screen 0 1280x1024x24" "$@"
+# shellcheck source=tests/ui/x_server.sh
+. "$(dirname "$0")/x_server.sh"
+start_xvfb "$work"
+status=0
+"$program" "$@" || status=$?
+kill "$xvfb_pid" 2>/dev/null || true
+wait "$xvfb_pid" 2>/dev/null || true
+exit "$status"

@@ -54,35 +54,7 @@ export QT_QPA_PLATFORM=xcb
 . "$(dirname "$0")/x_server.sh"
 start_xvfb "$work"
 
-case $wm in
-  openbox) openbox --sm-disable >"$work/wm.log" 2>&1 & ;;
-  xfwm4) xfwm4 --compositor=off --sm-client-disable >"$work/wm.log" 2>&1 & ;;
-  *) fail "unknown window manager $wm" ;;
-esac
-wm_pid=$!
-
-# The window manager is ready once it frames a new window. A window shown
-# while it starts up can go unmanaged, so the probe is shown again until one
-# is framed; only then does the program start.
-frames_a_probe() {
-  local pid probe
-  xmessage -name orvane-probe -geometry +0+0 probe >/dev/null 2>&1 &
-  pid=$!
-  for _ in $(seq 40); do
-    probe=$(xdotool search --onlyvisible --classname '^orvane-probe$' 2>/dev/null | head -n1)
-    if [ -n "$probe" ] && xprop -id "$probe" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '='; then
-      break
-    fi
-    probe=
-    sleep 0.05
-  done
-  kill "$pid" 2>/dev/null || true
-  wait "$pid" 2>/dev/null || true
-  [ -n "$probe" ]
-}
-ready=
-for _ in $(seq 10); do frames_a_probe && { ready=1; break; }; done
-[ -n "$ready" ] || fail "$wm does not frame windows"
+start_wm "$wm" "$work" || fail "$wm did not start"
 
 # A window's place as "x y width height left right top bottom": its client
 # area on the screen and the frame that the window manager draws around it.

@@ -5,6 +5,8 @@
 # Sourced by the tests that run the program on a real X server.
 #   start_xvfb DIR   starts Xvfb on a display number of its own choosing,
 #                    exports DISPLAY and sets xvfb_pid; its log goes to DIR.
+#   start_wm WM DIR  starts openbox or xfwm4 on it, sets wm_pid, and returns
+#                    once the window manager frames new windows.
 # X servers started at the same moment by other tests can take each other's
 # socket; a server that cannot be reached is replaced by a new one. The
 # server does not reset when its last client leaves (after the check below,
@@ -29,5 +31,38 @@ start_xvfb() {
   done
   echo "Xvfb did not start (tried $try times):" >&2
   cat "$dir/xvfb.log" >&2
+  return 1
+}
+
+# The window manager is ready once it frames a new window. A window shown
+# while it starts up can go unmanaged, so the probe is shown again until one
+# is framed.
+frames_a_probe() {
+  local pid probe
+  xmessage -name orvane-probe -geometry +0+0 probe >/dev/null 2>&1 &
+  pid=$!
+  for _ in $(seq 40); do
+    probe=$(xdotool search --onlyvisible --classname '^orvane-probe$' 2>/dev/null | head -n1)
+    if [ -n "$probe" ] && xprop -id "$probe" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '='; then
+      break
+    fi
+    probe=
+    sleep 0.05
+  done
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  [ -n "$probe" ]
+}
+
+start_wm() {
+  local wm=$1 dir=$2
+  case $wm in
+    openbox) openbox --sm-disable >"$dir/wm.log" 2>&1 & ;;
+    xfwm4) xfwm4 --compositor=off --sm-client-disable >"$dir/wm.log" 2>&1 & ;;
+    *) echo "unknown window manager $wm" >&2; return 1 ;;
+  esac
+  wm_pid=$!
+  for _ in $(seq 10); do frames_a_probe && return 0; done
+  echo "$wm does not frame windows" >&2
   return 1
 }
