@@ -25,9 +25,9 @@ void mathForm1::SetText1Text(const std::string& text) { Text1->setPlainText(Disp
 
 void mathForm1::SetText2Text(const std::string& text) { Text2->setPlainText(DisplayText(text)); }
 
-// The result or message also describes both boxes, one of which has the
-// focus when an evaluation ends: a screen reader speaks it with the box the
-// focus comes to, or as soon as it changes where the focus stays.
+// The result or message also describes both boxes: every ending of an
+// evaluation gives one of them the focus, and a screen reader speaks the
+// description of the box that the focus comes to.
 void mathForm1::SetLabel3Caption(const std::string& caption) {
     const QString text = DisplayText(caption);
     Label3->setText(text);
