@@ -134,12 +134,9 @@ std::string StandardText(double value) {
     } else {
         digits = text.substr(0, e);
         StripTrailingZeros(digits);
-        const char sign = text[e + 1];
-        std::string power = text.substr(e + 2);
-        if (power.size() < 2) power.insert(0, "0");
+        // to_chars writes the exponent with its sign and two digits or more.
         digits += 'E';
-        digits += sign;
-        digits += power;
+        digits.append(text, e + 1);
     }
     return value < 0 ? digits : " " + digits;
 }

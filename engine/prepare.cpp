@@ -13,8 +13,8 @@
 namespace orvane_module {
 
 void PadParentheses() {
-    engine.exprText = ReplaceAll(engine.exprText, "(", " ( ");
-    engine.exprText = ReplaceAll(engine.exprText, ")", " ) ");
+    engine.exprText = ReplaceAll(engine.exprText, '(', " ( ");
+    engine.exprText = ReplaceAll(engine.exprText, ')', " ) ");
 }
 
 void StandardiseSpacing() {

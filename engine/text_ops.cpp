@@ -14,16 +14,16 @@ std::string_view TrimSpacesView(std::string_view text) {
 
 std::string TrimSpaces(std::string_view text) { return std::string(TrimSpacesView(text)); }
 
-std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
-    if (from.empty()) return std::string(text);
+std::string ReplaceAll(std::string_view text, char from, std::string_view to) {
     std::string out;
     out.reserve(text.size());
-    std::size_t start = 0;
-    for (std::size_t hit; (hit = text.find(from, start)) != std::string_view::npos; start = hit + from.size()) {
-        out.append(text, start, hit - start);
-        out.append(to);
+    for (const char c : text) {
+        if (c == from) {
+            out += to;
+        } else {
+            out += c;
+        }
     }
-    out.append(text, start);
     return out;
 }
 

@@ -13,7 +13,7 @@ namespace orvane_module {
 
 std::string_view TrimSpacesView(std::string_view text);
 std::string TrimSpaces(std::string_view text);
-std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
+std::string ReplaceAll(std::string_view text, char from, std::string_view to);
 std::string LowerAscii(std::string_view text);
 std::string UpperAscii(std::string_view text);
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tests/engine/engine_fixture.h"
+#include "tests/engine/named_cases.h"
 
 using namespace orvane_module;
 
@@ -58,6 +59,36 @@ TEST_F(ReducerTest, FunctionAtTheEndOfAFullTable) {
     EXPECT_EQ(engine.errorText, "");
     EXPECT_EQ(engine.resultText, "99.9092974268257");
 }
+
+// Every stage reads the table up to tokenCount only. A slot past the end
+// that still held an earlier token (a stage that forgot to empty it) must
+// change neither the result nor the rebuilt text.
+struct StaleSlot : Named {
+    std::string token;
+    TokenKind kind = TokNone;
+};
+
+class SlotPastTheEnd : public EngineTest, public ::testing::WithParamInterface<StaleSlot> {};
+
+TEST_P(SlotPastTheEnd, IsNeverRead) {
+    Classify("1 + 2");
+    engine.tokens[3] = GetParam().token;
+    engine.tokenTypes[3] = GetParam().kind;
+    std::string joined;
+    JoinTokens(joined);
+    EXPECT_EQ(joined, "1 + 2");
+    ComputeResult();
+    EXPECT_EQ(engine.errorText, "");
+    EXPECT_EQ(engine.finalResult, 3);
+}
+
+const StaleSlot staleSlots[] = {
+    {{"constant"}, "tau", TokConstant},
+    {{"variable"}, "<q>", TokVariable},
+    {{"opening_parenthesis"}, "(", TokBracket},
+};
+
+INSTANTIATE_TEST_SUITE_P(Stale, SlotPastTheEnd, ::testing::ValuesIn(staleSlots), RowName());
 
 // Messages that guard the consistency of the table: no text that passes the
 // checks reaches them, so the tables are set up by hand.
