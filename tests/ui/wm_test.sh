@@ -134,6 +134,14 @@ visible_window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -
 dialog_shown() { [ -n "$(visible_window '^supply variable$')" ]; }
 dialog_hidden() { ! dialog_shown; }
 main_shown() { [ -n "$(visible_window '^Orvane$')" ]; }
+has_keyboard() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+# Whether the first window stands above the second in the window manager's
+# stacking order.
+stacked_above() {
+  xprop -root _NET_CLIENT_LIST_STACKING | tr -d , | awk -v a="$1" -v b="$2" '
+    { for (i = 1; i <= NF; i++) { if ($i + 0 == a) pa = i; if ($i + 0 == b) pb = i } }
+    END { exit !(pa > pb && pb > 0) }'
+}
 
 "$program" >"$work/app.log" 2>&1 &
 app_pid=$!
@@ -152,16 +160,27 @@ wait_for "the value dialog" dialog_shown
 dialog=$(visible_window '^supply variable$')
 first=$(settled_place "$dialog")
 expect_centred "$main_place" "$first" first
-timeout 20 xdotool windowfocus --sync "$dialog"
+# The dialog takes the keyboard as it opens, and gives it back to the main
+# window when answered: nobody has to click before typing.
+wait_for "the dialog to have the keyboard" has_keyboard "$dialog"
 xdotool type --delay 20 "3"
 xdotool key Return
 wait_for "the dialog to hide after OK" dialog_hidden
+wait_for "the main window to have the keyboard again" has_keyboard "$main"
 
 # Second showing: the same place.
 click_at "$main" $(centre 7200 700 1300 600)  # Evaluate
 wait_for "the value dialog again" dialog_shown
 second=$(settled_place "$dialog")
 expect_centred "$main_place" "$second" second
+wait_for "the dialog to have the keyboard again" has_keyboard "$dialog"
+# A click on the main window leaves the dialog in front of it.
+# The window manager raises on the press; it is watched for a second.
+click_at "$main" $(centre 900 2600 5000 1100)  # the standardised form
+for _ in $(seq 20); do
+  stacked_above "$dialog" "$main" || fail "a click on the main window put it above the value dialog"
+  sleep 0.05
+done
 read -r x1 y1 _ <<<"$first"
 read -r x2 y2 _ <<<"$second"
 if (((x2 - x1) ** 2 > 1 || (y2 - y1) ** 2 > 1)); then
