@@ -12,6 +12,7 @@
 #include <QStyleOptionFrame>
 #include <QtTest>
 
+#include "engine/messages.h"
 #include "ui/main_window.h"
 #include "ui/value_dialog.h"
 
@@ -56,6 +57,40 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         ExpectCaptionsFit(&window);
+    }
+
+    // Every message of the engine, with the largest number it can carry, and
+    // the longest result, wholly shown in the result label.
+    void resultLabelShowsEveryOutcome() {
+        namespace messages = orvane_module::messages;
+        mathForm1 window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        std::vector<std::string> outcomes{"-1.23456789012346E-100"};
+        for (const std::string_view message : messages::fixedMessages) outcomes.emplace_back(message);
+        for (const messages::Framed& message : messages::numberedMessages) {
+            outcomes.push_back(
+                messages::WithNumber(message, message.head == messages::invalidCharacter.head ? 1000 : 200));
+        }
+        outcomes.push_back(messages::WithSlot(messages::emptyToken, 199));
+        const QRect room = window.Label3->contentsRect();
+        const QFontMetrics metrics(window.Label3->font());
+        for (const std::string& outcome : outcomes) {
+            window.ShowResult(outcome);
+            const int wrap = window.Label3->wordWrap() ? Qt::TextWordWrap : 0;
+            const QRect needed = metrics.boundingRect(QRect(0, 0, room.width(), 10 * room.height()),
+                                                      Qt::AlignLeft | Qt::AlignTop | wrap, window.Label3->text());
+            // Every line within the width, and the last line's letters above
+            // the label's bottom edge.
+            const int height = needed.height() - metrics.lineSpacing() + metrics.ascent();
+            QVERIFY2(needed.width() <= room.width() && height <= room.height(),
+                     qPrintable(QStringLiteral("\"%1\" needs %2 x %3 of %4 x %5")
+                                    .arg(QString::fromStdString(outcome))
+                                    .arg(needed.width())
+                                    .arg(height)
+                                    .arg(room.width())
+                                    .arg(room.height())));
+        }
     }
 
     // The dialog as designed, and with the longest prompt it can get.
