@@ -7,6 +7,7 @@
 #include <QAccessibleWidget>
 #include <QLabel>
 #include <QString>
+#include <mutex>
 
 #include "ui/main_window.h"
 #include "ui/value_dialog.h"
@@ -46,11 +47,8 @@ QAccessibleInterface* RoleOf(const QString& className, QObject* object) {
 }  // namespace
 
 void InstallAccessibleRoles() {
-    static const bool installed = [] {
-        QAccessible::installFactory(RoleOf);
-        return true;
-    }();
-    (void)installed;
+    static std::once_flag installed;
+    std::call_once(installed, [] { QAccessible::installFactory(RoleOf); });
 }
 
 void MarkAsNotification(QLabel* label) { label->setProperty(notificationMark, true); }
