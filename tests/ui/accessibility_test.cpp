@@ -6,8 +6,9 @@
 // accessibility bus: the roles of the windows, every outcome carried by the
 // box that has the focus when an evaluation ends, the value dialog's refusal
 // shown as a notification each time, and no focus handed along the buttons
-// while the dialog waits. What a screen reader makes of it is checked with
-// the screen reader itself (screen_reader_test.sh).
+// while the dialog waits, which leaves only Exit to press. What a screen
+// reader makes of it is checked with the screen reader itself
+// (screen_reader_test.sh).
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
@@ -144,6 +145,47 @@ private slots:
         for (QPushButton* button : window->findChildren<QPushButton*>()) {
             QVERIFY2(CountEvents(button, QAccessible::Focus) == 0, qPrintable(button->objectName()));
         }
+    }
+
+    // While the dialog waits only Exit can be pressed, also where another
+    // window had taken the activation before the question came; afterwards
+    // every button is back.
+    void onlyExitWhileAValueIsAwaited_data() {
+        QTest::addColumn<bool>("activeAtThePress");
+        QTest::newRow("main window active") << true;
+        QTest::newRow("another window active") << false;
+    }
+
+    void onlyExitWhileAValueIsAwaited() {
+        QFETCH(bool, activeAtThePress);
+        QWidget other;
+        if (!activeAtThePress) {
+            other.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&other));
+            other.activateWindow();
+            QTRY_VERIFY(other.isActiveWindow());
+        }
+        window->Text1->setPlainText(QStringLiteral("<x> + 1"));
+        QStringList enabledDuringWait;
+        QTimer::singleShot(0, this, [this, &enabledDuringWait] {
+            orvane_ui::mathForm2* dialog = window->ValueDialog();
+            const auto answer = qScopeGuard([dialog] {
+                if (dialog == nullptr) return;
+                dialog->Text1->setText(QStringLiteral("2"));
+                dialog->Command1->click();
+            });
+            QTRY_VERIFY(dialog != nullptr && dialog->isActiveWindow());
+            for (QPushButton* button : window->findChildren<QPushButton*>()) {
+                if (button->isEnabled()) enabledDuringWait << button->text();
+            }
+        });
+        window->Command1->click();
+        QCOMPARE(enabledDuringWait, QStringList{QStringLiteral("Exit")});
+        QCOMPARE(NameOf(window->Label3), QStringLiteral("3"));
+        for (QPushButton* button : window->findChildren<QPushButton*>()) QVERIFY(button->isEnabled());
+        other.hide();
+        window->activateWindow();
+        QTRY_VERIFY(window->isActiveWindow());
     }
 };
 
