@@ -5,6 +5,7 @@
 // At the scale factor the test runs with, every button and text box of both
 // windows shows its frame line along all four edges, and the result label
 // its background: read from the windows as painted, in device pixels.
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -12,6 +13,7 @@
 #include <QtTest>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "ui/main_window.h"
 #include "ui/text_box.h"
@@ -49,11 +51,67 @@ struct Crossing {
     QColor interior;  // the control's own fill, some logical pixels inside
 };
 
+// A thin line is one logical pixel in whole device pixels, at least one.
+int ThinLine(double dpr) { return std::max(1, static_cast<int>(std::floor(dpr + 1e-6))); }
+
+// The device pixels the toolkit gives a control: each edge of its exact
+// rectangle rounded to the nearest pixel boundary.
+QRect DevicePixels(const QRectF& exact) {
+    return {QPoint(qRound(exact.left()), qRound(exact.top())),
+            QPoint(qRound(exact.right()) - 1, qRound(exact.bottom()) - 1)};
+}
+
+// A button as painted: the colours met within one line of its edge, those in
+// the ring just inside, its fill further in, and where its caption's ink lies.
+struct Rings {
+    QSet<QRgb> frame;
+    QSet<QRgb> inner;
+    QColor fill;
+    QRect ink;
+};
+
+Rings ReadRings(const QImage& image, const QRect& area, int line) {
+    Rings rings;
+    QHash<QRgb, int> inside;
+    const auto depth = [&](int x, int y) {
+        return std::min({x - area.left(), area.right() - x, y - area.top(), area.bottom() - y});
+    };
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const int d = depth(x, y);
+            if (d < line) {
+                rings.frame << image.pixel(x, y);
+            } else if (d < 2 * line) {
+                rings.inner << image.pixel(x, y);
+            } else {
+                ++inside[image.pixel(x, y)];
+            }
+        }
+    }
+    const auto most = std::max_element(inside.keyValueBegin(), inside.keyValueEnd(),
+                                       [](const auto& a, const auto& b) { return a.second < b.second; });
+    rings.fill = QColor::fromRgb(most->first);
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (depth(x, y) >= 2 * line && Distinct(image.pixelColor(x, y), rings.fill)) rings.ink |= QRect(x, y, 1, 1);
+        }
+    }
+    return rings;
+}
+
+QString Colours(const QSet<QRgb>& colours) {
+    QStringList names;
+    for (QRgb rgb : colours) names << QColor::fromRgb(rgb).name();
+    names.sort();
+    return names.join(QLatin1Char(' '));
+}
+
 class PaintedWindow {
 public:
     explicit PaintedWindow(QWidget* window) : image_(window->grab().toImage()), dpr_(image_.devicePixelRatio()) {}
 
     double Dpr() const { return dpr_; }
+    const QImage& Image() const { return image_; }
 
     // The exact rectangle of a control in device pixels.
     QRectF DeviceRect(QWidget* control) const {
@@ -198,6 +256,97 @@ private slots:
         const QList<QWidget*> framed = Framed(&dialog);
         QCOMPARE(framed.size(), 3);
         ExpectEdges(&dialog, true, framed);
+    }
+
+    // Each button of a window at rest, with the keyboard focus and held down
+    // by the mouse: its frame is one colour all round, corners included, and
+    // one thin line wide; the focus mark is the ring just inside it; a held
+    // button is darker; the caption stands centred, at the size its font
+    // gives it.
+    void buttons_data() {
+        QTest::addColumn<bool>("dialog");
+        QTest::newRow("main window") << false;
+        QTest::newRow("value dialog") << true;
+    }
+
+    void buttons() {
+        QFETCH(bool, dialog);
+        std::unique_ptr<QWidget> window;
+        if (dialog) {
+            window = std::make_unique<mathForm2>();
+        } else {
+            window = std::make_unique<mathForm1>();
+        }
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        const QList<QPushButton*> buttons = window->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly);
+        QVERIFY(!buttons.isEmpty());
+        QStringList faults;
+        for (QPushButton* button : buttons) {
+            const QString name = window->objectName() + "." + button->objectName();
+            const auto read = [&] {
+                const PaintedWindow painted(window.get());
+                return ReadRings(painted.Image(), DevicePixels(painted.DeviceRect(button)), ThinLine(painted.Dpr()));
+            };
+            QVERIFY2(!button->hasFocus(), qPrintable(name));
+            const Rings resting = read();
+            button->setFocus(Qt::TabFocusReason);
+            QVERIFY2(button->hasFocus(), qPrintable(name));
+            const Rings focused = read();
+            QTest::mousePress(button, Qt::LeftButton);
+            QVERIFY2(button->isDown(), qPrintable(name));
+            const Rings pressed = read();
+            // Let go outside the button, so that it is not clicked.
+            QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(-4, -4));
+            window->setFocus(Qt::OtherFocusReason);
+
+            if (resting.frame.size() != 1 || Distinct(QColor::fromRgb(*resting.frame.begin()), resting.fill) == false) {
+                faults << QStringLiteral("%1 at rest: frame %2 on fill %3")
+                              .arg(name, Colours(resting.frame), resting.fill.name());
+            }
+            if (resting.inner != QSet<QRgb>{resting.fill.rgb()}) {
+                faults << QStringLiteral("%1 at rest: %2 just inside the frame, fill %3")
+                              .arg(name, Colours(resting.inner), resting.fill.name());
+            }
+            if (focused.frame != resting.frame || focused.inner.size() != 1 ||
+                !Distinct(QColor::fromRgb(*focused.inner.begin()), focused.fill) ||
+                !Distinct(QColor::fromRgb(*focused.inner.begin()), QColor::fromRgb(*resting.frame.begin()))) {
+                faults << QStringLiteral("%1 with the focus: frame %2, mark %3, fill %4")
+                              .arg(name, Colours(focused.frame), Colours(focused.inner), focused.fill.name());
+            }
+            if (!Distinct(pressed.fill, resting.fill) || pressed.fill.lightness() >= resting.fill.lightness()) {
+                faults << QStringLiteral("%1 held down: fill %2, at rest %3")
+                              .arg(name, pressed.fill.name(), resting.fill.name());
+            }
+            // Where the toolkit sets a centred line of text in the button.
+            const QFontMetricsF metrics(button->font());
+            const QString caption = button->text();
+            const QRectF logical = button->rect();
+            const QPointF baseline((logical.width() - metrics.horizontalAdvance(caption)) / 2,
+                                   (logical.height() - metrics.height()) / 2 + metrics.ascent());
+            const QRectF tight = metrics.tightBoundingRect(caption).translated(baseline);
+            const double dpr = window->devicePixelRatioF();
+            const QRectF exact((QPointF(button->pos()) + tight.topLeft()) * dpr, tight.size() * dpr);
+            // The ink lies inside that box, with a little room for the
+            // rounding of glyphs at each scale.
+            const QRectF ink = resting.ink;
+            const double slack = 2 * dpr;
+            if (std::abs(ink.left() - exact.left()) > slack || std::abs(ink.right() - exact.right()) > slack ||
+                std::abs(ink.top() - exact.top()) > slack || std::abs(ink.bottom() - exact.bottom()) > slack) {
+                faults << QStringLiteral("%1: caption's ink at %2,%3 %4x%5, its font sets it at %6,%7 %8x%9")
+                              .arg(name)
+                              .arg(ink.x())
+                              .arg(ink.y())
+                              .arg(ink.width())
+                              .arg(ink.height())
+                              .arg(exact.x(), 0, 'f', 1)
+                              .arg(exact.y(), 0, 'f', 1)
+                              .arg(exact.width(), 0, 'f', 1)
+                              .arg(exact.height(), 0, 'f', 1);
+            }
+        }
+        for (const QString& fault : faults) qInfo().noquote() << fault;
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults in the buttons' look").arg(faults.size())));
     }
 };
 
