@@ -5,16 +5,23 @@
 // At the scale factor the test runs with, every button and text box of both
 // windows shows its frame line along all four edges, and the result label
 // its background: read from the windows as painted, in device pixels.
+#include <QApplication>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QtTest>
 #include <algorithm>
 #include <cmath>
 #include <memory>
 
+#include "ui/device_pixels.h"
 #include "ui/main_window.h"
 #include "ui/text_box.h"
 #include "ui/value_dialog.h"
@@ -347,6 +354,66 @@ private slots:
         }
         for (const QString& fault : faults) qInfo().noquote() << fault;
         QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults in the buttons' look").arg(faults.size())));
+    }
+
+    // On a device of any scale a frame is whole device pixels, one logical
+    // pixel wide at most and never less than one device pixel: also where a
+    // device pixel is larger than a logical one.
+    void frameOnDevice_data() {
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<int>("width");
+        QTest::newRow("0.5") << 0.5 << 1;
+        QTest::newRow("0.75") << 0.75 << 1;
+        QTest::newRow("1.25") << 1.25 << 1;
+        QTest::newRow("2") << 2.0 << 2;
+        QTest::newRow("2.5") << 2.5 << 2;
+        QTest::newRow("3") << 3.0 << 3;
+    }
+
+    void frameOnDevice() {
+        QFETCH(double, scale);
+        QFETCH(int, width);
+        QImage image(QSize(120, 90), QImage::Format_RGB32);
+        image.setDevicePixelRatio(scale);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        const QRect area = orvane_ui::EnterDevicePixels(painter, QRect(5, 5, 24, 16));
+        orvane_ui::FillFrame(painter, area, orvane_ui::ThinLine(painter), Qt::black);
+        painter.end();
+        const Rings rings = ReadRings(image, area, width);
+        QCOMPARE(Colours(rings.frame), QColor(Qt::black).name());
+        QCOMPARE(Colours(rings.inner), QColor(Qt::white).name());
+    }
+
+    // With the mouse over it a button lightens, as the screen shows, and
+    // goes back when the mouse leaves, under each platform style: not every
+    // style asks for the events of the mouse coming and going. The offscreen
+    // platform places its pointer right only in unscaled pixels.
+    void hover_data() {
+        QTest::addColumn<QString>("style");
+        for (const QString& style : QStyleFactory::keys()) QTest::newRow(qPrintable(style)) << style;
+    }
+
+    void hover() {
+        QFETCH(QString, style);
+        // The style in force is deleted when another is set; its name is kept.
+        const QString before = QApplication::style()->name();
+        QApplication::setStyle(QStyleFactory::create(style));
+        const auto restore = qScopeGuard([before] { QApplication::setStyle(QStyleFactory::create(before)); });
+        mathForm1 window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        if (window.devicePixelRatioF() != 1) QSKIP("the offscreen pointer is placed right only at a scale of one");
+        for (QPushButton* button : window.findChildren<QPushButton*>(Qt::FindDirectChildrenOnly)) {
+            // Left of the caption, inside the frame and focus mark.
+            const QPoint inside(button->x() + 5, button->geometry().center().y());
+            const auto shown = [&] { return window.screen()->grabWindow(window.winId()).toImage().pixelColor(inside); };
+            const QColor resting = shown();
+            QTest::mouseMove(button, QPoint(5, 5));
+            QTRY_VERIFY2(shown().lightness() > resting.lightness(), qPrintable(button->objectName()));
+            QTest::mouseMove(&window, QPoint(2, 2));
+            QTRY_COMPARE(shown(), resting);
+        }
     }
 };
 
