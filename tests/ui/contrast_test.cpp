@@ -203,16 +203,71 @@ private slots:
         QCOMPARE(qRound(ContrastRatio(QColor(0, 0, 255), Qt::black) * 100), 244);
     }
 
-    // A colour that reads well stays; one that does not is taken as little
-    // as needed towards black or white, and keeps its hue.
+    // A colour that reads well stays; one that does not is taken towards
+    // black or white, whichever stands further from the background, keeps
+    // its hue, and is taken only as far as needed: a fiftieth of the way
+    // beyond the least shading that reaches the ratio at most. A colour that
+    // just reaches the ratio asked for, the result itself included, stays.
+    void readableOn_data() {
+        QTest::addColumn<QColor>("text");
+        QTest::addColumn<QColor>("background");
+        QTest::addColumn<double>("ratio");
+        QTest::newRow("red on black") << QColor(255, 0, 0) << QColor(Qt::black) << 4.5;
+        QTest::newRow("red on light grey") << QColor(255, 0, 0) << QColor(0xef, 0xef, 0xef) << 4.5;
+        QTest::newRow("red on dark grey") << QColor(255, 0, 0) << QColor(0x22, 0x20, 0x20) << 4.5;
+        QTest::newRow("red on white") << QColor(255, 0, 0) << QColor(Qt::white) << 4.5;
+        QTest::newRow("grey just short on white") << QColor(0x77, 0x77, 0x77) << QColor(Qt::white) << 4.5;
+        QTest::newRow("grey on a grey button") << QColor(0x80, 0x80, 0x80) << QColor(0xe0, 0xe0, 0xe0) << 5.0;
+        QTest::newRow("blue on black") << QColor(0, 0, 255) << QColor(Qt::black) << 4.5;
+        QTest::newRow("green on yellow") << QColor(0, 160, 0) << QColor(255, 255, 192) << 4.5;
+    }
+
     void readableOn() {
-        QCOMPARE(orvane_ui::ReadableOn(QColor(255, 0, 0), Qt::black), QColor(255, 0, 0));
-        for (const QColor background : {QColor(0xef, 0xef, 0xef), QColor(0x22, 0x20, 0x20), QColor(Qt::white)}) {
-            const QColor red = orvane_ui::ReadableOn(QColor(255, 0, 0), background);
-            QVERIFY2(ContrastRatio(red, background) >= 4.5, qPrintable(red.name()));
-            QVERIFY2(ContrastRatio(red, background) < 4.9, qPrintable(red.name()));
-            QCOMPARE(red.hue(), 0);
+        QFETCH(QColor, text);
+        QFETCH(QColor, background);
+        QFETCH(double, ratio);
+        const QColor result = orvane_ui::ReadableOn(text, background, ratio);
+        QCOMPARE(orvane_ui::ReadableOn(text, background, ContrastRatio(text, background)), text);
+        QCOMPARE(orvane_ui::ReadableOn(text, background, ContrastRatio(result, background)), result);
+        if (ContrastRatio(text, background) >= ratio) {
+            QCOMPARE(result, text);
+            return;
         }
+        QVERIFY2(ContrastRatio(result, background) >= ratio, qPrintable(result.name()));
+        if (text.hsvHue() >= 0) QCOMPARE(result.hsvHue(), text.hsvHue());
+        const QColor end = ContrastRatio(Qt::black, background) >= ContrastRatio(Qt::white, background)
+                               ? QColor(Qt::black)
+                               : QColor(Qt::white);
+        const auto towards = [&](double share) {
+            const auto mix = [share](float a, float b) { return a + (b - a) * share; };
+            return QColor::fromRgbF(mix(text.redF(), end.redF()), mix(text.greenF(), end.greenF()),
+                                    mix(text.blueF(), end.blueF()));
+        };
+        // How far the result lies on the way, read on the channel that
+        // travels furthest.
+        double share = 0;
+        double travel = 0;
+        for (const auto channel : {&QColor::redF, &QColor::greenF, &QColor::blueF}) {
+            const double way = (end.*channel)() - (text.*channel)();
+            if (std::abs(way) > std::abs(travel)) {
+                travel = way;
+                share = ((result.*channel)() - (text.*channel)()) / way;
+            }
+        }
+        double least = 1;
+        for (int i = 1; i <= 1000; ++i) {
+            if (ContrastRatio(towards(i / 1000.0), background) >= ratio) {
+                least = i / 1000.0;
+                break;
+            }
+        }
+        QVERIFY2(share > 0 && share <= least + 1.0 / 50,
+                 qPrintable(QStringLiteral("%1 is %2 of the way to %3, %4 reaches %5:1")
+                                .arg(result.name())
+                                .arg(share)
+                                .arg(end.name())
+                                .arg(least)
+                                .arg(ratio)));
     }
 
     void palettes_data() {
