@@ -239,7 +239,7 @@ private slots:
                                ? QColor(Qt::black)
                                : QColor(Qt::white);
         const auto towards = [&](double share) {
-            const auto mix = [share](float a, float b) { return a + (b - a) * share; };
+            const auto mix = [share](float a, float b) { return static_cast<float>(a + (b - a) * share); };
             return QColor::fromRgbF(mix(text.redF(), end.redF()), mix(text.greenF(), end.greenF()),
                                     mix(text.blueF(), end.blueF()));
         };

@@ -307,7 +307,7 @@ private slots:
             QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(-4, -4));
             window->setFocus(Qt::OtherFocusReason);
 
-            if (resting.frame.size() != 1 || Distinct(QColor::fromRgb(*resting.frame.begin()), resting.fill) == false) {
+            if (resting.frame.size() != 1 || !Distinct(QColor::fromRgb(*resting.frame.begin()), resting.fill)) {
                 faults << QStringLiteral("%1 at rest: frame %2 on fill %3")
                               .arg(name, Colours(resting.frame), resting.fill.name());
             }
