@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QStyle>
@@ -354,6 +355,52 @@ private slots:
         }
         for (const QString& fault : faults) qInfo().noquote() << fault;
         QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults in the buttons' look").arg(faults.size())));
+    }
+
+    // A label's caption stands at its top left, a line after each line
+    // break, and shows its text as it is: a variable's name in angle
+    // brackets, which looks like markup, too.
+    void labels() {
+        mathForm1 window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.SetLabel3Caption("\r        15");
+        window.SetDialogPrompt("enter a value for <b>");
+        mathForm2* dialog = window.ValueDialog();
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QStringList faults;
+        for (QLabel* label : {window.Label3, dialog->Label1}) {
+            const PaintedWindow painted(label->window());
+            const double dpr = painted.Dpr();
+            const QRect ink = ReadRings(painted.Image(), DevicePixels(painted.DeviceRect(label)), 0).ink;
+            // Where the font sets the last line's letters.
+            const QFontMetricsF metrics(label->font());
+            const QStringList lines = label->text().split(QRegularExpression(QStringLiteral("[\\r\\n\\x{2028}]")));
+            const QString shown = lines.last().trimmed();
+            const double indent = metrics.horizontalAdvance(lines.last().left(lines.last().indexOf(shown)));
+            const QRectF tight = metrics.tightBoundingRect(shown).translated(
+                indent, static_cast<double>(lines.size() - 1) * metrics.lineSpacing() + metrics.ascent());
+            const QRectF exact((QPointF(label->pos()) + tight.topLeft()) * dpr, tight.size() * dpr);
+            const double slack = 2 * dpr;
+            if (std::abs(ink.left() - exact.left()) > slack ||
+                std::abs(ink.x() + ink.width() - exact.right()) > slack || std::abs(ink.top() - exact.top()) > slack ||
+                std::abs(ink.y() + ink.height() - exact.bottom()) > slack) {
+                faults << QStringLiteral("%1.%2: ink at %3,%4 %5x%6, its font sets \"%7\" at %8,%9 %10x%11")
+                              .arg(label->window()->objectName(), label->objectName())
+                              .arg(ink.x())
+                              .arg(ink.y())
+                              .arg(ink.width())
+                              .arg(ink.height())
+                              .arg(shown)
+                              .arg(exact.x(), 0, 'f', 1)
+                              .arg(exact.y(), 0, 'f', 1)
+                              .arg(exact.width(), 0, 'f', 1)
+                              .arg(exact.height(), 0, 'f', 1);
+            }
+        }
+        for (const QString& fault : faults) qInfo().noquote() << fault;
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 captions out of place").arg(faults.size())));
     }
 
     // On a device of any scale a frame is whole device pixels, one logical
