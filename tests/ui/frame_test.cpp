@@ -4,7 +4,9 @@
 
 // At the scale factor the test runs with, every button and text box of both
 // windows shows its frame line along all four edges, and the result label
-// its background: read from the windows as painted, in device pixels.
+// its background; each button its frame ring, focus mark, pressed and hover
+// fill and caption; each label its caption in place: read from the windows
+// as painted, in device pixels.
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QLabel>
