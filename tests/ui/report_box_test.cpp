@@ -4,7 +4,11 @@
 
 // The report box: the engine's text with its carriage returns as lines, in a
 // monospaced face, never wrapped, and never larger than the screen.
+#include <QAccessible>
+#include <QClipboard>
 #include <QFontInfo>
+#include <QImage>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -12,6 +16,8 @@
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QTimer>
+#include <QVBoxLayout>
+#include <QWindow>
 #include <QtTest>
 #include <functional>
 
@@ -19,13 +25,43 @@
 
 using orvane_ui::ReportBox;
 
+namespace {
+
+// A trace of `count` operations on numbers of fifteen digits: wide lines.
+std::string WideTrace(int count) {
+    std::string trace;
+    for (int i = 0; i < count; ++i) trace += "*     1.23456789012345     9.87654321098765    -->   12.1932631137021\r";
+    return trace;
+}
+
+std::string Vocabulary() {
+    std::string report;
+    for (const char* word : {"+", "-", "*", "/", "\\", "^", "exp", "mod"})
+        report += std::string("operator            ") + word + "\r";
+    for (const char* word : {"pi", "e"}) report += std::string("constant            ") + word + "\r";
+    for (const char* word : {"log", "sin", "cos", "tan", "abs", "sqrt", "int"}) {
+        report += std::string("function            ") + word + "\r";
+    }
+    return report + "variable             <x>  <y>  etc.\rparentheses      (   )  as required";
+}
+
+QAccessibleInterface* Accessible(QObject* object) { return QAccessible::queryAccessibleInterface(object); }
+
+// Types at a window as the keyboard does, to whatever there has the focus.
+void Type(QWindow* window, const QString& text) {
+    for (const QChar c : text) QTest::keyClick(window, c.toLatin1());
+}
+
+}  // namespace
+
 class ReportBoxTest : public QObject {
     Q_OBJECT
 
 private:
     // Shows the report as the engine does, runs `look` on the open box, then
-    // closes it with OK.
-    void WhileShown(const std::string& text, const std::function<void(ReportBox&)>& look) {
+    // closes it with OK unless `look` closed it.
+    static void WhileShown(const std::string& text, const std::function<void(ReportBox&)>& look,
+                           QWidget* owner = nullptr) {
         bool looked = false;
         QTimer::singleShot(0, [&] {
             auto* box = qobject_cast<ReportBox*>(QApplication::activeModalWidget());
@@ -33,10 +69,27 @@ private:
             QVERIFY(QTest::qWaitForWindowExposed(box));
             looked = true;
             look(*box);
-            box->OkButton()->click();
+            if (box->isVisible()) box->OkButton()->click();
         });
-        orvane_ui::ShowReportBox(nullptr, text, "Trace");
+        orvane_ui::ShowReportBox(owner, text, "Trace");
         QVERIFY(looked);
+    }
+
+    // Waits until the box has the keyboard, as a user finds it on opening.
+    static bool Active(ReportBox& box) {
+        return QTest::qWaitFor([&box] { return QApplication::activeWindow() == &box; });
+    }
+
+    static QPlainTextEdit* View(ReportBox& box) { return box.findChild<QPlainTextEdit*>(); }
+
+    // The text and the OK button are both whole inside the box, the text above.
+    static void CheckLaidOut(ReportBox& box) {
+        const QRect text = View(box)->geometry();
+        const QRect ok(box.OkButton()->mapTo(&box, QPoint(0, 0)), box.OkButton()->size());
+        QVERIFY(box.rect().contains(text));
+        QVERIFY(box.rect().contains(ok));
+        QVERIFY(text.bottom() < ok.top());
+        QVERIFY(box.screen()->availableGeometry().contains(box.frameGeometry()));
     }
 
 private slots:
@@ -58,14 +111,162 @@ private slots:
         });
     }
 
-    void aLongReportScrollsInsideTheScreen() {
-        std::string report;
-        for (int i = 0; i < 400; ++i) report += "+    1    1    -->  2\r";
+    // What fits on the screen shows whole: no scrolling either way.
+    void aReportThatFitsShowsWhole_data() {
+        QTest::addColumn<std::string>("report");
+        QTest::newRow("two lines") << std::string("\r+    1    2    -->  3\r-    3    1    -->  2");
+        QTest::newRow("vocabulary") << Vocabulary();
+        QTest::newRow("twenty wide lines") << WideTrace(20);
+    }
+
+    void aReportThatFitsShowsWhole() {
+        QFETCH(std::string, report);
         WhileShown(report, [](ReportBox& box) {
+            QPlainTextEdit* view = View(box);
+            // The scroll bars settle once the box has its size.
+            QTRY_COMPARE(view->horizontalScrollBar()->maximum(), 0);
+            QTRY_COMPARE(view->verticalScrollBar()->maximum(), 0);
+            CheckLaidOut(box);
+        });
+    }
+
+    // What does not fit scrolls inside a box that keeps to its share of the
+    // screen, and scrolls only the way it has to.
+    void aLargeReportScrollsInsideTheScreen_data() {
+        QTest::addColumn<std::string>("report");
+        QTest::addColumn<bool>("tooLong");
+        QTest::addColumn<bool>("tooWide");
+        std::string longReport;
+        for (int i = 0; i < 400; ++i) longReport += "+    1    1    -->  2\r";
+        const std::string wideLine(150, '9');
+        QTest::newRow("long") << longReport << true << false;
+        QTest::newRow("long and wide lines") << WideTrace(400) << true << false;
+        QTest::newRow("wide") << wideLine + "\r1" << false << true;
+        QTest::newRow("long and too wide") << longReport + wideLine << true << true;
+    }
+
+    void aLargeReportScrollsInsideTheScreen() {
+        QFETCH(std::string, report);
+        QFETCH(bool, tooLong);
+        QFETCH(bool, tooWide);
+        WhileShown(report, [&](ReportBox& box) {
             const QRect available = box.screen()->availableGeometry();
             QVERIFY(box.height() < available.height());
             QVERIFY(available.contains(box.OkButton()->mapToGlobal(box.OkButton()->rect().center())));
-            QVERIFY(box.findChild<QPlainTextEdit*>()->verticalScrollBar()->maximum() > 0);
+            QPlainTextEdit* view = View(box);
+            QVERIFY(view->width() <= available.width() * 9 / 10);
+            QVERIFY(view->height() <= available.height() * 7 / 10);
+            QTRY_COMPARE(view->verticalScrollBar()->maximum() > 0, tooLong);
+            QTRY_COMPARE(view->horizontalScrollBar()->maximum() > 0, tooWide);
+            CheckLaidOut(box);
+        });
+    }
+
+    // Enter and Space press the OK button that has the focus; Escape closes.
+    void aKeyClosesTheBox_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+        QTest::newRow("Escape") << int(Qt::Key_Escape);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+    }
+
+    void aKeyClosesTheBox() {
+        QFETCH(int, key);
+        WhileShown(Vocabulary(), [key](ReportBox& box) {
+            QVERIFY(Active(box));
+            QTest::keyClick(box.windowHandle(), Qt::Key(key));
+            QTRY_VERIFY(!box.isVisible());
+        });
+    }
+
+    // The report can be read, selected and copied, but not changed, and a
+    // screen reader says so.
+    void theReportIsReadNotTyped() {
+        WhileShown("\r+    1    2    -->  3\r-    3    1    -->  2", [](ReportBox& box) {
+            QVERIFY(Active(box));
+            QTest::keyClick(box.windowHandle(), Qt::Key_Tab);
+            QPlainTextEdit* view = View(box);
+            QTRY_COMPARE(QApplication::focusWidget(), view);
+            QCOMPARE(Accessible(view)->text(QAccessible::Name), QStringLiteral("Trace"));
+            QVERIFY(Accessible(view)->state().readOnly);
+            QVERIFY(!Accessible(view)->state().editable);
+
+            const QString shown = box.Text();
+            QApplication::clipboard()->setText(QStringLiteral("7"));
+            Type(box.windowHandle(), QStringLiteral("x1"));
+            QTest::keyClick(box.windowHandle(), Qt::Key_Backspace);
+            QTest::keyClick(box.windowHandle(), Qt::Key_Delete);
+            QTest::keyClick(box.windowHandle(), Qt::Key_V, Qt::ControlModifier);
+            QCOMPARE(box.Text(), shown);
+            QVERIFY(box.isVisible());
+
+            QTest::keyClick(box.windowHandle(), Qt::Key_Home, Qt::ControlModifier);
+            QTest::keyClick(box.windowHandle(), Qt::Key_Down);
+            QTest::keyClick(box.windowHandle(), Qt::Key_End, Qt::ShiftModifier);
+            QTest::keyClick(box.windowHandle(), Qt::Key_C, Qt::ControlModifier);
+            QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("+    1    2    -->  3"));
+        });
+    }
+
+    // While the box is open, keys typed at its owner go nowhere.
+    void theOwnerTakesNoKeysWhileTheBoxIsOpen() {
+        QWidget owner;
+        auto* entry = new QLineEdit(&owner);
+        (new QVBoxLayout(&owner))->addWidget(entry);
+        owner.show();
+        QVERIFY(QTest::qWaitForWindowActive(&owner));
+        QCOMPARE(QApplication::focusWidget(), entry);
+        WhileShown(
+            Vocabulary(),
+            [&](ReportBox& box) {
+                QVERIFY(Active(box));
+                Type(owner.windowHandle(), QStringLiteral("12"));
+                QTest::keyClick(owner.windowHandle(), Qt::Key_Return);
+                QCOMPARE(entry->text(), QString());
+                QVERIFY(box.isVisible());
+            },
+            &owner);
+        Type(owner.windowHandle(), QStringLiteral("12"));
+        QCOMPARE(entry->text(), QStringLiteral("12"));
+    }
+
+    // On opening, a screen reader reads the title with the whole report, then
+    // the button that has the focus.
+    void aScreenReaderHearsTheReportOnOpening() {
+        WhileShown("\r+    1    2    -->  3\r-    3    1    -->  2", [](ReportBox& box) {
+            QVERIFY(Active(box));
+            QCOMPARE(Accessible(&box)->text(QAccessible::Name), QStringLiteral("Trace"));
+            QCOMPARE(Accessible(&box)->text(QAccessible::Description), box.Text());
+            QCOMPARE(QApplication::focusWidget(), box.OkButton());
+            QCOMPARE(Accessible(box.OkButton())->text(QAccessible::Name), QStringLiteral("OK"));
+        });
+    }
+
+    // The text reads as a message: on the window's own colour, in no frame.
+    void theReportShowsOnTheWindowColourWithoutAFrame() {
+        WhileShown(Vocabulary(), [](ReportBox& box) {
+            const QColor window = box.palette().color(QPalette::Window);
+            QVERIFY(box.palette().color(QPalette::Base) != window);  // else a box to type in would look the same
+            QTRY_VERIFY(!View(box)->verticalScrollBar()->isVisible() && !View(box)->horizontalScrollBar()->isVisible());
+            const QImage image = View(box)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            QStringList faults;
+            for (int x = 0; x < image.width(); ++x) {
+                for (int y : {0, 1, image.height() - 2, image.height() - 1}) {
+                    if (image.pixelColor(x, y) != window) faults << QStringLiteral("%1,%2").arg(x).arg(y);
+                }
+            }
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x : {0, 1, image.width() - 2, image.width() - 1}) {
+                    if (image.pixelColor(x, y) != window) faults << QStringLiteral("%1,%2").arg(x).arg(y);
+                }
+            }
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 8).join(' ')));
+            int ink = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) ink += image.pixelColor(x, y) != window ? 1 : 0;
+            }
+            QVERIFY(ink > 0);
         });
     }
 };
