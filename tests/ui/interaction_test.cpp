@@ -7,10 +7,14 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QTimer>
 #include <QWindow>
 #include <QtTest>
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 
 #include "engine/engine_state.h"
@@ -52,6 +56,14 @@ private:
     }
 
     static QString Repeated(QChar c, int count) { return QString(count, c); }
+
+    // What an input method does when the user picks a candidate: commits it,
+    // in place of `replaced` characters before the caret.
+    static void Commit(QWidget* box, const QString& text, int replaced) {
+        QInputMethodEvent event(QString(), {});
+        event.setCommitString(text, -replaced, replaced);
+        QApplication::sendEvent(box, &event);
+    }
 
 private slots:
     void init() {
@@ -142,6 +154,45 @@ private slots:
         QCOMPARE(window->Text1->RawText(), Repeated('a', 996) + QStringLiteral("1\n2\n"));
     }
 
+    void insertsStopAtTheLimitBetweenCharacters_data() {
+        QTest::addColumn<bool>("paste");  // else an input method's commit
+        QTest::addColumn<int>("before");  // characters in the box, the caret at the end
+        QTest::addColumn<int>("replaced");
+        QTest::addColumn<QString>("inserted");
+        QTest::addColumn<QString>("kept");  // what of it goes in
+        const QString face = QStringLiteral("\U0001F600");  // one character, two UTF-16 units
+        for (const bool paste : {true, false}) {
+            const QString how = QLatin1String(paste ? "paste: " : "commit: ");
+            QTest::newRow(qPrintable(how + "pair that fits exactly")) << paste << 998 << 0 << face << face;
+            QTest::newRow(qPrintable(how + "pair across the limit"))
+                << paste << 997 << 0 << QStringLiteral("ab") + face << QStringLiteral("ab");
+            QTest::newRow(qPrintable(how + "pair with one place left")) << paste << 999 << 0 << face << QString();
+            QTest::newRow(qPrintable(how + "full box")) << paste << 1000 << 0 << QStringLiteral("x") << QString();
+        }
+        QTest::newRow("commit: too long") << false << 990 << 0 << Repeated('b', 20) << Repeated('b', 10);
+        QTest::newRow("commit: in place of the last character of a full box")
+            << false << 1000 << 1 << QStringLiteral("\u00e9") << QStringLiteral("\u00e9");
+        QTest::newRow("commit: in place of two, one place more")
+            << false << 1000 << 2 << QStringLiteral("xyz") << QStringLiteral("xy");
+    }
+
+    void insertsStopAtTheLimitBetweenCharacters() {
+        QFETCH(bool, paste);
+        QFETCH(int, before);
+        QFETCH(int, replaced);
+        QFETCH(QString, inserted);
+        QFETCH(QString, kept);
+        window->Text1->setPlainText(Repeated('a', before));
+        window->Text1->moveCursor(QTextCursor::End);
+        if (paste) {
+            QApplication::clipboard()->setText(inserted);
+            QTest::keySequence(window->Text1, QKeySequence::Paste);
+        } else {
+            Commit(window->Text1, inserted, replaced);
+        }
+        QCOMPARE(window->Text1->RawText(), Repeated('a', before - replaced) + kept);
+    }
+
     void typingStopsAtTheLimit() {
         window->Text1->setPlainText(Repeated('a', 998));
         window->Text1->moveCursor(QTextCursor::End);
@@ -154,6 +205,59 @@ private slots:
         window->Text1->selectAll();
         QTest::keyClicks(window->Text1, QStringLiteral("5"));
         QCOMPARE(window->Text1->RawText(), QStringLiteral("5"));
+
+        // Text the program put there beyond the limit still gives way to
+        // deleting and caret keys; only characters are refused.
+        window->Text1->setPlainText(Repeated('a', 1003));
+        window->Text1->moveCursor(QTextCursor::End);
+        QTest::keyClick(window->Text1, Qt::Key_Backspace);
+        QTest::keyClick(window->Text1, Qt::Key_Home);
+        QTest::keyClick(window->Text1, Qt::Key_Delete);
+        QTest::keyClicks(window->Text1, QStringLiteral("x"));
+        QCOMPARE(window->Text1->RawText(), Repeated('a', 1001));
+    }
+
+    // A paste with no text in it leaves the box and its selection alone, and
+    // the read-only box takes no paste.
+    void pasteWithoutTextChangesNothing() {
+        window->Text1->setPlainText(QStringLiteral("2 + 3"));
+        window->Text1->selectAll();
+        auto* picture = new QMimeData;
+        picture->setData(QStringLiteral("image/png"), QByteArray("\x89PNG"));
+        QApplication::clipboard()->setMimeData(picture);
+        QTest::keySequence(window->Text1, QKeySequence::Paste);
+        QCOMPARE(window->Text1->RawText(), QStringLiteral("2 + 3"));
+        QCOMPARE(window->Text1->textCursor().selectedText(), QStringLiteral("2 + 3"));
+
+        window->Text1->setPlainText(QStringLiteral("1 + 1"));
+        window->Command1->click();
+        QApplication::clipboard()->setText(QStringLiteral("9"));
+        window->Text2->setFocus(Qt::TabFocusReason);
+        window->Text2->selectAll();
+        QTest::keySequence(window->Text2, QKeySequence::Paste);
+        window->Text2->paste();
+        QCOMPARE(window->Text2->RawText(), QStringLiteral("1 + 1"));
+    }
+
+    // Both boxes show their scroll bar from the start, so the text does not
+    // wrap anew when it outgrows the box; each is framed by a line halfway
+    // between the window's text and background colours.
+    void boxesAsPainted() {
+        window->Text1->setPlainText(QStringLiteral("1"));
+        for (orvane_ui::TextBox* box : {window->Text1, window->Text2}) {
+            QVERIFY2(box->verticalScrollBar()->isVisible(), qPrintable(box->objectName()));
+            const QImage image = window->grab().toImage();
+            const QPalette& colours = box->palette();
+            const QColor text = colours.color(QPalette::WindowText);
+            const QColor back = colours.color(QPalette::Window);
+            const int x = box->x() + box->width() / 2;
+            const QColor line = image.pixelColor(x, box->y());
+            const QString seen = box->objectName() + ": frame " + line.name() + " between " + text.name() + " and " +
+                                 back.name();
+            QVERIFY2(std::abs(2 * line.red() - text.red() - back.red()) <= 2, qPrintable(seen));
+            QVERIFY2(std::abs(2 * line.green() - text.green() - back.green()) <= 2, qPrintable(seen));
+            QVERIFY2(std::abs(2 * line.blue() - text.blue() - back.blue()) <= 2, qPrintable(seen));
+        }
     }
 
     // Pastes for the life of the process must not grow the undo history
@@ -171,6 +275,51 @@ private slots:
         window->Text1->InsertTyped(QStringLiteral("2 * 3"));
         window->Text1->undo();
         QCOMPARE(window->Text1->RawText(), last);
+    }
+
+    // Cutting the undo history keeps the caret where the user left it, with
+    // nothing selected, so the next key goes where it would have gone.
+    void caretStaysWhenTheUndoHistoryIsCut() {
+        window->Text1->setPlainText(QStringLiteral("()"));
+        window->Text1->Select(1, 0);
+        const int keys = 2 * orvane_ui::TextBox::maxUndoSteps + 1;
+        for (int i = 0; i < keys; ++i) {
+            QTest::keyClicks(window->Text1, QStringLiteral("1"));
+            QTest::keyClick(window->Text1, Qt::Key_Left);  // each key an undo step of its own
+            QCoreApplication::processEvents();
+        }
+        QTest::keyClicks(window->Text1, QStringLiteral("+"));
+        QCOMPARE(window->Text1->RawText(), QStringLiteral("(+") + Repeated('1', keys) + QStringLiteral(")"));
+    }
+
+    // Typing in the value box stops at 1000 characters; the entry is shown
+    // centred in the box.
+    void valueBoxLimitAndPlace() {
+        EvaluateWhileDialog(QStringLiteral("<x> + 1"), [](mathForm2& dialog) {
+            dialog.Text1->setText(QString(998, '1'));
+            dialog.CaretToEnd();
+            QTest::keyClicks(dialog.Text1, QStringLiteral("234"));
+            QCOMPARE(dialog.Text1->text(), QString(998, '1') + QStringLiteral("23"));
+
+            dialog.Text1->setText(QStringLiteral("7"));
+            const QImage image = dialog.Text1->grab().toImage();
+            const QColor base = dialog.Text1->palette().color(QPalette::Base);
+            const int y = image.height() / 2;
+            int left = image.width();
+            int right = -1;
+            for (int x = 3; x < image.width() - 3; ++x) {  // the frame aside
+                for (int dy = -4; dy <= 4; ++dy) {
+                    if (image.pixelColor(x, y + dy) != base) {
+                        left = std::min(left, x);
+                        right = std::max(right, x);
+                    }
+                }
+            }
+            QVERIFY(right >= left);
+            QVERIFY2(std::abs(left - (image.width() - 1 - right)) <= 4,
+                     qPrintable(QStringLiteral("ink from %1 to %2 of %3").arg(left).arg(right).arg(image.width())));
+            QTest::keyClick(dialog.Text1, Qt::Key_Escape);
+        });
     }
 
     void noBreakSpaceReachesTheEngineAsTyped() {
@@ -253,6 +402,8 @@ private slots:
             dialog.Command1->click();
             QCOMPARE(dialog.Label2->text(), QStringLiteral("Please enter a numeric value"));
             QVERIFY(dialog.isVisible());
+            QTest::keyClick(dialog.Text1, Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), dialog.Command1);
             window->activateWindow();
             QTRY_COMPARE(QApplication::activeWindow(), window);
             QCOMPARE(dialog.Label2->text(), QStringLiteral("Please enter a numeric value"));
