@@ -8,8 +8,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
-#include <QScrollBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 #include <QWindow>
 #include <QtTest>
@@ -159,7 +159,7 @@ private slots:
         QTest::addColumn<int>("before");  // characters in the box, the caret at the end
         QTest::addColumn<int>("replaced");
         QTest::addColumn<QString>("inserted");
-        QTest::addColumn<QString>("kept");  // what of it goes in
+        QTest::addColumn<QString>("kept");                  // what of it goes in
         const QString face = QStringLiteral("\U0001F600");  // one character, two UTF-16 units
         for (const bool paste : {true, false}) {
             const QString how = QLatin1String(paste ? "paste: " : "commit: ");
@@ -191,6 +191,36 @@ private slots:
             Commit(window->Text1, inserted, replaced);
         }
         QCOMPARE(window->Text1->RawText(), Repeated('a', before - replaced) + kept);
+    }
+
+    // After a paste the caret stands after what went in, and the arrow keys
+    // move on from there: Up keeps the caret's new column.
+    void arrowKeysGoOnFromAPaste_data() {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("start");  // the selection the paste replaces
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("after");  // after the paste, Up and a "+"
+        QTest::newRow("on an empty last line") << "abcdef\n"
+                                               << 7 << 0 << "xyz"
+                                               << "abc+def\nxyz";
+        QTest::newRow("lines in place of a selection") << "abcdef" << 2 << 2 << "12\n345"
+                                                       << "ab1+2\n345ef";
+    }
+
+    void arrowKeysGoOnFromAPaste() {
+        QFETCH(QString, before);
+        QFETCH(int, start);
+        QFETCH(int, length);
+        QFETCH(QString, pasted);
+        QFETCH(QString, after);
+        window->Text1->setPlainText(before);
+        window->Text1->Select(start, length);
+        QApplication::clipboard()->setText(pasted);
+        QTest::keySequence(window->Text1, QKeySequence::Paste);
+        QTest::keyClick(window->Text1, Qt::Key_Up);
+        QTest::keyClicks(window->Text1, QStringLiteral("+"));
+        QCOMPARE(window->Text1->RawText(), after);
     }
 
     void typingStopsAtTheLimit() {
@@ -252,8 +282,8 @@ private slots:
             const QColor back = colours.color(QPalette::Window);
             const int x = box->x() + box->width() / 2;
             const QColor line = image.pixelColor(x, box->y());
-            const QString seen = box->objectName() + ": frame " + line.name() + " between " + text.name() + " and " +
-                                 back.name();
+            const QString seen =
+                box->objectName() + ": frame " + line.name() + " between " + text.name() + " and " + back.name();
             QVERIFY2(std::abs(2 * line.red() - text.red() - back.red()) <= 2, qPrintable(seen));
             QVERIFY2(std::abs(2 * line.green() - text.green() - back.green()) <= 2, qPrintable(seen));
             QVERIFY2(std::abs(2 * line.blue() - text.blue() - back.blue()) <= 2, qPrintable(seen));
