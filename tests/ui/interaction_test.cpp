@@ -57,6 +57,15 @@ private:
 
     static QString Repeated(QChar c, int count) { return QString(count, c); }
 
+    // Ctrl+V as a keyboard sends it: the key carries a control character, not
+    // the letter.
+    static void PasteByKeys(QWidget* box) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+        QApplication::sendEvent(box, &press);
+        QApplication::sendEvent(box, &release);
+    }
+
     // What an input method does when the user picks a candidate: commits it,
     // in place of `replaced` characters before the caret.
     static void Commit(QWidget* box, const QString& text, int replaced) {
@@ -140,7 +149,7 @@ private slots:
         window->Text1->moveCursor(QTextCursor::End);
         if (selectAll) window->Text1->selectAll();
         QApplication::clipboard()->setText(Repeated('b', pasted));
-        QTest::keySequence(window->Text1, QKeySequence::Paste);
+        PasteByKeys(window->Text1);
         const QString expected =
             (selectAll ? QString() : Repeated('a', before)) + Repeated('b', after - (selectAll ? 0 : before));
         QCOMPARE(window->Text1->RawText(), expected);
@@ -186,7 +195,7 @@ private slots:
         window->Text1->moveCursor(QTextCursor::End);
         if (paste) {
             QApplication::clipboard()->setText(inserted);
-            QTest::keySequence(window->Text1, QKeySequence::Paste);
+            PasteByKeys(window->Text1);
         } else {
             Commit(window->Text1, inserted, replaced);
         }
