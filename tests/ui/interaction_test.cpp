@@ -316,6 +316,39 @@ private slots:
         QCOMPARE(window->Text1->RawText(), last);
     }
 
+    // At a fractional scale factor the text area starts part-way into a
+    // device pixel; the box's own background fills that pixel, next to the
+    // frame line, so no streak of the window shows through inside the frame.
+    void boxesFilledInsideTheFrame_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<double>("factor");
+        for (const char* box : {"Text1", "Text2"}) {
+            for (const double factor : {1.5, 1.75}) {
+                QTest::newRow(qPrintable(QStringLiteral("%1 at %2").arg(QLatin1String(box)).arg(factor)))
+                    << QString::fromLatin1(box) << factor;
+            }
+        }
+    }
+
+    void boxesFilledInsideTheFrame() {
+        QFETCH(QString, box);
+        QFETCH(double, factor);
+        auto* control = window->findChild<orvane_ui::TextBox*>(box);
+        QVERIFY(control != nullptr);
+        control->setPlainText(QString());
+        QImage image(control->size() * factor, QImage::Format_ARGB32);
+        image.setDevicePixelRatio(factor);
+        image.fill(Qt::magenta);
+        control->render(&image);
+        const QString base = control->palette().color(QPalette::Base).name();
+        const int line = static_cast<int>(factor);  // the frame line's width in device pixels
+        const int middleX = image.width() / 3;      // left of the scroll bar
+        const int middleY = image.height() / 2;
+        QCOMPARE(image.pixelColor(middleX, line).name(), base);                       // below the top line
+        QCOMPARE(image.pixelColor(line, middleY).name(), base);                       // right of the left line
+        QCOMPARE(image.pixelColor(middleX, image.height() - 1 - line).name(), base);  // above the bottom line
+    }
+
     // Cutting the undo history keeps the caret where the user left it, with
     // nothing selected, so the next key goes where it would have gone.
     void caretStaysWhenTheUndoHistoryIsCut() {
