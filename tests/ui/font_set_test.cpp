@@ -7,11 +7,16 @@
 // the windows look to the pixel as they do with every installed font.
 //
 // Run as "font_set_test --capture DIR [--every-font]" it saves pictures of
-// the windows in DIR instead, which the look test compares.
+// the windows in DIR instead, which the look test compares; run as
+// "font_set_test --report [--every-font] [--install-late FONT DIR]" it writes
+// what the windows would show, under the fontconfig configuration it is given.
 #include <QApplication>
 #include <QClipboard>
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QGlyphRun>
 #include <QLabel>
 #include <QProcess>
@@ -22,6 +27,7 @@
 
 #include "engine/engine_state.h"
 #include "ui/font_config.h"
+#include "ui/fonts.h"
 #include "ui/line_breaks.h"
 #include "ui/main_window.h"
 #include "ui/report_box.h"
@@ -73,6 +79,137 @@ int Capture(const QString& folder, bool everyFont) {
 // Names the toolkit's font database gives fontconfig's generic families.
 const QStringList genericFamilies = {QStringLiteral("Serif"), QStringLiteral("Sans Serif"),
                                      QStringLiteral("Monospace")};
+
+// Everything beyond ASCII a user may type or paste, down to the last letter
+// of each alphabet.
+const QString typedBeyondAscii = QStringLiteral("é × − ÷ ² \u00a0 αβγ ΑΩω АЖЯ аЖжя");
+
+// Whether the text, laid out in the font, is drawn with glyphs (glyph 0 is
+// the empty square), falling back to other fonts as the boxes do.
+bool HasGlyphs(const QString& text, const QFont& font) {
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    qsizetype glyphs = 0;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        for (const quint32 index : run.glyphIndexes()) {
+            if (index == 0) return false;
+            ++glyphs;
+        }
+    }
+    return glyphs == text.size();
+}
+
+QStringList KnownFamilies() {
+    QStringList families = QFontDatabase::families();
+    families.removeIf([](const QString& family) { return genericFamilies.contains(family); });
+    families.sort();
+    return families;
+}
+
+bool WaitForClock(qint64 seconds) {
+    return QTest::qWaitFor([&] { return QDateTime::currentSecsSinceEpoch() >= seconds; }, 10000);
+}
+
+// What the windows show under the configuration in FONTCONFIG_FILE: whether
+// the fonts were limited, the families known, the platform's own face and,
+// for each face of the windows, the font used, its pitch and whether typed
+// characters get glyphs. A font file given with --install-late is copied into
+// a font folder after the set-up and before the first use of a font.
+int Report(bool everyFont, const QString& lateFont, const QString& lateFolder) {
+    const qint64 start = QDateTime::currentSecsSinceEpoch();
+    const bool limited = !everyFont && orvane_ui::LimitFontsToWindowFaces();
+    if (!lateFont.isEmpty()) {
+        // Newer than the configuration, and found only after a rescan would
+        // be due.
+        if (!WaitForClock(start + 1)) return 1;
+        if (!QFile::copy(lateFont, QDir(lateFolder).filePath(QFileInfo(lateFont).fileName()))) return 1;
+        if (!WaitForClock(start + 3)) return 1;
+    }
+    int argc = 1;
+    char name[] = "font_set_test";
+    char* argv[] = {name, nullptr};
+    QApplication app(argc, argv);
+    QTextStream out(stdout);
+    out << "limited " << (limited ? "yes" : "no") << '\n';
+    out << "families " << KnownFamilies().join(QLatin1Char(',')) << '\n';
+    out << "platform " << QFontInfo(QApplication::font()).family() << '\n';
+    using orvane_ui::Face;
+    for (const Face face : {Face::Sans, Face::Mono, Face::WideSans}) {
+        const QFont font = orvane_ui::FaceFont(face, 9.75);
+        const QFontInfo used(font);
+        out << "face " << used.family() << (used.fixedPitch() ? " fixed" : " proportional")
+            << (HasGlyphs(typedBeyondAscii, font) ? " glyphs" : " boxes") << '\n';
+    }
+    return 0;
+}
+
+// A bitmap font of one family covering ASCII and the given characters.
+QByteArray BitmapFont(const QByteArray& family, bool fixedPitch, const QString& beyondAscii) {
+    QList<char32_t> characters;
+    for (char32_t c = 0x20; c < 0x7F; ++c) characters += c;
+    for (const char32_t c : beyondAscii.toUcs4()) {
+        if (!characters.contains(c)) characters += c;
+    }
+    QByteArray font = "STARTFONT 2.1\nFONT -orvane-" + QByteArray(family).replace(' ', "") +
+                      "-medium-r-normal--16-120-96-96-" + (fixedPitch ? "c" : "p") +
+                      "-80-iso10646-1\nSIZE 12 96 96\nFONTBOUNDINGBOX 8 16 0 -4\nSTARTPROPERTIES 13\n"
+                      "FAMILY_NAME \"" +
+                      family +
+                      "\"\nWEIGHT_NAME \"Medium\"\nSLANT \"R\"\nPIXEL_SIZE 16\n"
+                      "POINT_SIZE 120\nRESOLUTION_X 96\nRESOLUTION_Y 96\nSPACING \"" +
+                      (fixedPitch ? "C" : "P") +
+                      "\"\nAVERAGE_WIDTH 80\nFONT_ASCENT 12\nFONT_DESCENT 4\nCHARSET_REGISTRY \"ISO10646\"\n"
+                      "CHARSET_ENCODING \"1\"\nENDPROPERTIES\nCHARS " +
+                      QByteArray::number(characters.size()) + '\n';
+    for (const char32_t c : characters) {
+        font += "STARTCHAR U" + QByteArray::number(c, 16) + "\nENCODING " + QByteArray::number(c) +
+                "\nSWIDTH 480 0\nDWIDTH 8 0\nBBX 8 16 0 -4\nBITMAP\n";
+        for (int row = 0; row < 16; ++row) font += c == 0x20 || c == 0xA0 ? "00\n" : "7E\n";
+        font += "ENDCHAR\n";
+    }
+    return font + "ENDFONT\n";
+}
+
+// The bitmap fonts of a fixture machine: stand-ins for the windows' faces
+// that lack the last Cyrillic letter, and a face to install late.
+bool WriteBitmapFont(const QString& folder, const QString& kind) {
+    QString lacking = typedBeyondAscii;
+    lacking.remove(QStringLiteral("я"));
+    const QByteArray font = kind == QLatin1String("sans-no-ya") ? BitmapFont("Liberation Sans", false, lacking)
+                            : kind == QLatin1String("mono-no-ya")
+                                ? BitmapFont("Liberation Mono", true, lacking)
+                                : BitmapFont("Orvane Late Sans", false, typedBeyondAscii);
+    QFile file(QDir(folder).filePath(kind + QStringLiteral(".bdf")));
+    return file.open(QIODevice::WriteOnly) && file.write(font) == font.size();
+}
+
+// A fontconfig configuration of a machine with only the given fonts, the
+// generic rules every configuration has, and rules of its own.
+QByteArray Configuration(const QString& fonts, const QString& cache, const QByteArray& rules) {
+    return "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n<fontconfig>"
+           "<dir>" +
+           fonts.toUtf8() + "</dir><cachedir>" + cache.toUtf8() + "</cachedir>" +
+           // A copy of DejaVu Sans Mono under a name none of the windows' faces
+           // has: a monospaced face of the platform's.
+           "<match target=\"scan\"><test name=\"file\" compare=\"contains\"><string>orvane-mono</string></test>"
+           "<edit name=\"family\" mode=\"assign_replace\"><string>Orvane Mono</string></edit></match>" +
+           rules +
+           // A family that is none of the generic ones is followed by sans-serif.
+           "<match target=\"pattern\"><test qual=\"all\" name=\"family\" compare=\"not_eq\"><string>sans-serif"
+           "</string></test><test qual=\"all\" name=\"family\" compare=\"not_eq\"><string>serif</string></test>"
+           "<test qual=\"all\" name=\"family\" compare=\"not_eq\"><string>monospace</string></test>"
+           "<edit name=\"family\" mode=\"append_last\"><string>sans-serif</string></edit></match>"
+           "<alias><family>monospace</family><prefer><family>Orvane Mono</family></prefer></alias>"
+           "</fontconfig>\n";
+}
+
+QByteArray Prefer(const QByteArray& generic, const QList<QByteArray>& families) {
+    QByteArray alias = "<alias><family>" + generic + "</family><prefer>";
+    for (const QByteArray& family : families) alias += "<family>" + family + "</family>";
+    return alias + "</prefer></alias>";
+}
 
 }  // namespace
 
@@ -147,6 +284,125 @@ private slots:
         QTest::newRow("scale 2") << QStringLiteral("2");
     }
 
+    void machinesLackingFaces_data() {
+        QTest::addColumn<QStringList>("files");     // DejaVu's font files installed, orvane-mono.ttf its mono face
+        QTest::addColumn<QStringList>("bitmaps");   // further fonts installed
+        QTest::addColumn<QByteArray>("rules");      // the machine's own configuration
+        QTest::addColumn<QString>("language");      // the user's language
+        QTest::addColumn<QString>("late");          // a font installed while the program starts
+        QTest::addColumn<bool>("limited");          // only some fonts registered
+        QTest::addColumn<QStringList>("families");  // those registered, when limited
+        // The platform's own face, where it is none of the windows', is DejaVu
+        // Serif; a monospaced face beside it is Orvane Mono.
+        const QStringList windowFiles = {QStringLiteral("DejaVuSans.ttf"), QStringLiteral("DejaVuSansMono.ttf")};
+        const QStringList allFiles = windowFiles + QStringList{QStringLiteral("DejaVuSerif.ttf")};
+        const QStringList platformFiles = {QStringLiteral("DejaVuSerif.ttf"), QStringLiteral("orvane-mono.ttf")};
+        const QStringList none;  // no bitmap fonts
+        const QStringList windows = {QStringLiteral("DejaVu Sans"), QStringLiteral("DejaVu Sans Mono")};
+        const QStringList withPlatform = windows + QStringList{QStringLiteral("DejaVu Serif")};
+        const QByteArray missing = "Orvane Missing Sans";
+        QTest::newRow("platform face of its own")
+            << allFiles << none << Prefer("sans-serif", {"DejaVu Serif", "DejaVu Sans"}) << QString() << QString()
+            << true << withPlatform;
+        QTest::newRow("platform face for the user's language")
+            << allFiles << none
+            << "<match><test name=\"lang\"><string>ru</string></test><test name=\"family\"><string>sans-serif"
+               "</string></test><edit name=\"family\" mode=\"prepend\"><string>DejaVu Serif</string></edit>"
+               "</match>" +
+                   Prefer("sans-serif", {"DejaVu Sans"})
+            << QStringLiteral("ru") << QString() << true << withPlatform;
+        QTest::newRow("platform prefers a window face first")
+            << allFiles << none << Prefer("sans-serif", {"DejaVu Sans", "DejaVu Serif"}) << QString() << QString()
+            << true << windows;
+        QTest::newRow("platform names a missing family again and again")
+            << allFiles << none
+            << Prefer("sans-serif", {missing, missing, missing, missing, "DejaVu Serif", "DejaVu Sans"}) << QString()
+            << QString() << true << withPlatform;
+        QTest::newRow("none of the windows' faces") << platformFiles << none << Prefer("sans-serif", {"DejaVu Serif"})
+                                                    << QString() << QString() << false << QStringList();
+        QTest::newRow("the windows' faces lack the last Cyrillic letter")
+            << QStringList{QStringLiteral("DejaVuSerif.ttf")}
+            << QStringList{QStringLiteral("sans-no-ya"), QStringLiteral("mono-no-ya")}
+            << Prefer("sans-serif", {"Liberation Sans"}) << QString() << QString() << false << QStringList();
+        QTest::newRow("a window face known by a further name")
+            << windowFiles << none
+            << Prefer("sans-serif", {"DejaVu Sans"}) +
+                   "<match target=\"scan\"><test name=\"family\"><string>DejaVu Sans Mono</string></test>"
+                   "<edit name=\"family\" mode=\"prepend_first\"><string>Orvane Local Mono</string></edit></match>"
+            << QString() << QString() << true
+            << QStringList{QStringLiteral("DejaVu Sans"), QStringLiteral("Orvane Local Mono")};
+        QTest::newRow("a font installed while the program starts")
+            << windowFiles << none
+            << Prefer("sans-serif", {"DejaVu Sans"}) + "<config><rescan><int>1</int></rescan></config>" << QString()
+            << QStringLiteral("late") << true << windows;
+    }
+
+    // Each run in a process of its own, on a machine of its own: with the
+    // limit the windows show what they show with every font, and where the
+    // fonts accepted would lack something, every font stays.
+    void machinesLackingFaces() {
+        QFETCH(QStringList, files);
+        QFETCH(QStringList, bitmaps);
+        QFETCH(QByteArray, rules);
+        QFETCH(QString, language);
+        QFETCH(QString, late);
+        QFETCH(bool, limited);
+        QFETCH(QStringList, families);
+        QStringList reports[2];
+        for (const bool everyFont : {false, true}) {
+            const QTemporaryDir machine;
+            const QDir root(machine.path());
+            QVERIFY(root.mkdir(QStringLiteral("fonts")) && root.mkdir(QStringLiteral("cache")) &&
+                    root.mkdir(QStringLiteral("late")));
+            const QString fonts = root.filePath(QStringLiteral("fonts"));
+            for (const QString& file : files) {
+                const QString source =
+                    file == QLatin1String("orvane-mono.ttf") ? QStringLiteral("DejaVuSansMono.ttf") : file;
+                QVERIFY(QFile::copy(QStringLiteral("/usr/share/fonts/truetype/dejavu/") + source,
+                                    QDir(fonts).filePath(file)));
+            }
+            for (const QString& kind : bitmaps) QVERIFY(WriteBitmapFont(fonts, kind));
+            if (!late.isEmpty()) QVERIFY(WriteBitmapFont(root.filePath(QStringLiteral("late")), late));
+            QFile config(root.filePath(QStringLiteral("fonts.conf")));
+            QVERIFY(config.open(QIODevice::WriteOnly));
+            config.write(Configuration(fonts, root.filePath(QStringLiteral("cache")), rules));
+            config.close();
+
+            QProcess run;
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+            environment.insert(QStringLiteral("FONTCONFIG_FILE"), config.fileName());
+            environment.remove(QStringLiteral("FONTCONFIG_PATH"));
+            if (language.isEmpty()) {
+                environment.remove(QStringLiteral("FC_LANG"));
+            } else {
+                environment.insert(QStringLiteral("FC_LANG"), language);
+            }
+            run.setProcessEnvironment(environment);
+            QStringList arguments = {QStringLiteral("--report")};
+            if (everyFont) arguments << QStringLiteral("--every-font");
+            if (!late.isEmpty()) {
+                arguments << QStringLiteral("--install-late")
+                          << QDir(root.filePath(QStringLiteral("late"))).filePath(late + QStringLiteral(".bdf"))
+                          << fonts;
+            }
+            run.start(QCoreApplication::applicationFilePath(), arguments);
+            QVERIFY(run.waitForFinished(60000));
+            QCOMPARE(run.exitCode(), 0);
+            reports[everyFont ? 1 : 0] = QString::fromUtf8(run.readAllStandardOutput()).split(QLatin1Char('\n'));
+        }
+        QStringList& withLimit = reports[0];
+        QStringList& withEvery = reports[1];
+        QVERIFY(withLimit.size() > 2 && withEvery.size() > 2);
+        QCOMPARE(withLimit.takeFirst(), limited ? QStringLiteral("limited yes") : QStringLiteral("limited no"));
+        withEvery.takeFirst();
+        const QString known = withLimit.takeFirst();
+        const QString knownWithEvery = withEvery.takeFirst();
+        QCOMPARE(known,
+                 QStringLiteral("families ") + (limited ? families.join(QLatin1Char(',')) : knownWithEvery.mid(9)));
+        QCOMPARE(withLimit, withEvery);
+    }
+
     // Both runs in processes of their own: the font set is chosen before the
     // application starts.
     void sameLookAsWithEveryFont() {
@@ -177,6 +433,13 @@ private slots:
 int main(int argc, char* argv[]) {
     if (argc >= 3 && qstrcmp(argv[1], "--capture") == 0) {
         return Capture(QString::fromLocal8Bit(argv[2]), argc > 3 && qstrcmp(argv[3], "--every-font") == 0);
+    }
+    if (argc >= 2 && qstrcmp(argv[1], "--report") == 0) {
+        const bool everyFont = argc >= 3 && qstrcmp(argv[2], "--every-font") == 0;
+        const int late = everyFont ? 3 : 2;
+        const bool installLate = argc >= late + 3 && qstrcmp(argv[late], "--install-late") == 0;
+        return Report(everyFont, installLate ? QString::fromLocal8Bit(argv[late + 1]) : QString(),
+                      installLate ? QString::fromLocal8Bit(argv[late + 2]) : QString());
     }
     const bool limited = orvane_ui::LimitFontsToWindowFaces();
     QApplication app(argc, argv);
