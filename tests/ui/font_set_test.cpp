@@ -145,13 +145,15 @@ int Report(bool everyFont, const QString& lateFont, const QString& lateFolder) {
     return 0;
 }
 
-// A bitmap font of one family covering ASCII and the given characters.
-QByteArray BitmapFont(const QByteArray& family, bool fixedPitch, const QString& beyondAscii) {
-    QList<char32_t> characters;
+// A bitmap font of one family covering ASCII and what a user may type or
+// paste beyond it, but for the last Cyrillic letter unless asked.
+QByteArray BitmapFont(const QByteArray& family, bool fixedPitch, bool lastCyrillic) {
+    QList<char32_t> characters = {0xA0, 0xB2, 0xD7, 0xE9, 0xF7, 0x2212};
     for (char32_t c = 0x20; c < 0x7F; ++c) characters += c;
-    for (const char32_t c : beyondAscii.toUcs4()) {
-        if (!characters.contains(c)) characters += c;
+    for (char32_t c = 0x391; c <= 0x3C9; ++c) {
+        if (c != 0x3A2) characters += c;
     }
+    for (char32_t c = 0x410; c < (lastCyrillic ? 0x450 : 0x44F); ++c) characters += c;
     QByteArray font = "STARTFONT 2.1\nFONT -orvane-" + QByteArray(family).replace(' ', "") +
                       "-medium-r-normal--16-120-96-96-" + (fixedPitch ? "c" : "p") +
                       "-80-iso10646-1\nSIZE 12 96 96\nFONTBOUNDINGBOX 8 16 0 -4\nSTARTPROPERTIES 13\n"
@@ -175,12 +177,9 @@ QByteArray BitmapFont(const QByteArray& family, bool fixedPitch, const QString& 
 // The bitmap fonts of a fixture machine: stand-ins for the windows' faces
 // that lack the last Cyrillic letter, and a face to install late.
 bool WriteBitmapFont(const QString& folder, const QString& kind) {
-    QString lacking = typedBeyondAscii;
-    lacking.remove(QStringLiteral("я"));
-    const QByteArray font = kind == QLatin1String("sans-no-ya") ? BitmapFont("Liberation Sans", false, lacking)
-                            : kind == QLatin1String("mono-no-ya")
-                                ? BitmapFont("Liberation Mono", true, lacking)
-                                : BitmapFont("Orvane Late Sans", false, typedBeyondAscii);
+    const QByteArray font = kind == QLatin1String("sans-no-ya")   ? BitmapFont("Liberation Sans", false, false)
+                            : kind == QLatin1String("mono-no-ya") ? BitmapFont("Liberation Mono", true, false)
+                                                                  : BitmapFont("Orvane Late Sans", false, true);
     QFile file(QDir(folder).filePath(kind + QStringLiteral(".bdf")));
     return file.open(QIODevice::WriteOnly) && file.write(font) == font.size();
 }
@@ -195,12 +194,12 @@ QByteArray Configuration(const QString& fonts, const QString& cache, const QByte
            // has: a monospaced face of the platform's.
            "<match target=\"scan\"><test name=\"file\" compare=\"contains\"><string>orvane-mono</string></test>"
            "<edit name=\"family\" mode=\"assign_replace\"><string>Orvane Mono</string></edit></match>" +
-           rules +
            // A family that is none of the generic ones is followed by sans-serif.
            "<match target=\"pattern\"><test qual=\"all\" name=\"family\" compare=\"not_eq\"><string>sans-serif"
            "</string></test><test qual=\"all\" name=\"family\" compare=\"not_eq\"><string>serif</string></test>"
            "<test qual=\"all\" name=\"family\" compare=\"not_eq\"><string>monospace</string></test>"
-           "<edit name=\"family\" mode=\"append_last\"><string>sans-serif</string></edit></match>"
+           "<edit name=\"family\" mode=\"append_last\"><string>sans-serif</string></edit></match>" +
+           rules +
            "<alias><family>monospace</family><prefer><family>Orvane Mono</family></prefer></alias>"
            "</fontconfig>\n";
 }
