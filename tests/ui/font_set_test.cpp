@@ -291,6 +291,7 @@ private slots:
         QTest::addColumn<QString>("late");          // a font installed while the program starts
         QTest::addColumn<bool>("limited");          // only some fonts registered
         QTest::addColumn<QStringList>("families");  // those registered, when limited
+        QTest::addColumn<bool>("kinds");            // each face of its kind, as designed
         // The platform's own face, where it is none of the windows', is DejaVu
         // Serif; a monospaced face beside it is Orvane Mono.
         const QStringList windowFiles = {QStringLiteral("DejaVuSans.ttf"), QStringLiteral("DejaVuSansMono.ttf")};
@@ -302,38 +303,40 @@ private slots:
         const QByteArray missing = "Orvane Missing Sans";
         QTest::newRow("platform face of its own")
             << allFiles << none << Prefer("sans-serif", {"DejaVu Serif", "DejaVu Sans"}) << QString() << QString()
-            << true << withPlatform;
+            << true << withPlatform << true;
         QTest::newRow("platform face for the user's language")
             << allFiles << none
             << "<match><test name=\"lang\"><string>ru</string></test><test name=\"family\"><string>sans-serif"
                "</string></test><edit name=\"family\" mode=\"prepend\"><string>DejaVu Serif</string></edit>"
                "</match>" +
                    Prefer("sans-serif", {"DejaVu Sans"})
-            << QStringLiteral("ru") << QString() << true << withPlatform;
+            << QStringLiteral("ru") << QString() << true << withPlatform << true;
         QTest::newRow("platform prefers a window face first")
             << allFiles << none << Prefer("sans-serif", {"DejaVu Sans", "DejaVu Serif"}) << QString() << QString()
-            << true << windows;
+            << true << windows << true;
         QTest::newRow("platform names a missing family again and again")
             << allFiles << none
             << Prefer("sans-serif", {missing, missing, missing, missing, "DejaVu Serif", "DejaVu Sans"}) << QString()
-            << QString() << true << withPlatform;
+            << QString() << true << withPlatform << true;
         QTest::newRow("none of the windows' faces") << platformFiles << none << Prefer("sans-serif", {"DejaVu Serif"})
-                                                    << QString() << QString() << false << QStringList();
+                                                    << QString() << QString() << false << QStringList() << true;
         QTest::newRow("the windows' faces lack the last Cyrillic letter")
             << QStringList{QStringLiteral("DejaVuSerif.ttf")}
             << QStringList{QStringLiteral("sans-no-ya"), QStringLiteral("mono-no-ya")}
-            << Prefer("sans-serif", {"Liberation Sans"}) << QString() << QString() << false << QStringList();
+            << Prefer("sans-serif", {"Liberation Sans"}) << QString() << QString() << false << QStringList() << true;
         QTest::newRow("a window face known by a further name")
             << windowFiles << none
             << Prefer("sans-serif", {"DejaVu Sans"}) +
                    "<match target=\"scan\"><test name=\"family\"><string>DejaVu Sans Mono</string></test>"
                    "<edit name=\"family\" mode=\"prepend_first\"><string>Orvane Local Mono</string></edit></match>"
             << QString() << QString() << true
-            << QStringList{QStringLiteral("DejaVu Sans"), QStringLiteral("Orvane Local Mono")};
+            << QStringList{QStringLiteral("DejaVu Sans"), QStringLiteral("Orvane Local Mono")}
+            // The toolkit lists only the first name of a font as its family.
+            << false;
         QTest::newRow("a font installed while the program starts")
             << windowFiles << none
             << Prefer("sans-serif", {"DejaVu Sans"}) + "<config><rescan><int>1</int></rescan></config>" << QString()
-            << QStringLiteral("late") << true << windows;
+            << QStringLiteral("late") << true << windows << true;
     }
 
     // Each run in a process of its own, on a machine of its own: with the
@@ -347,6 +350,7 @@ private slots:
         QFETCH(QString, late);
         QFETCH(bool, limited);
         QFETCH(QStringList, families);
+        QFETCH(bool, kinds);
         QStringList reports[2];
         for (const bool everyFont : {false, true}) {
             const QTemporaryDir machine;
@@ -393,13 +397,20 @@ private slots:
         QStringList& withLimit = reports[0];
         QStringList& withEvery = reports[1];
         QVERIFY(withLimit.size() > 2 && withEvery.size() > 2);
-        QCOMPARE(withLimit.takeFirst(), limited ? QStringLiteral("limited yes") : QStringLiteral("limited no"));
-        withEvery.takeFirst();
+        const QString limitedLine = withLimit.takeFirst();
         const QString known = withLimit.takeFirst();
+        withEvery.removeFirst();
         const QString knownWithEvery = withEvery.takeFirst();
+        QCOMPARE(withLimit, withEvery);
+        if (kinds) {
+            // The labels and buttons, the text boxes, the result label.
+            QVERIFY2(withLimit[1].endsWith(QLatin1String(" proportional glyphs")), qPrintable(withLimit[1]));
+            QVERIFY2(withLimit[2].endsWith(QLatin1String(" fixed glyphs")), qPrintable(withLimit[2]));
+            QVERIFY2(withLimit[3].endsWith(QLatin1String(" proportional glyphs")), qPrintable(withLimit[3]));
+        }
+        QCOMPARE(limitedLine, limited ? QStringLiteral("limited yes") : QStringLiteral("limited no"));
         QCOMPARE(known,
                  QStringLiteral("families ") + (limited ? families.join(QLatin1Char(',')) : knownWithEvery.mid(9)));
-        QCOMPARE(withLimit, withEvery);
     }
 
     // Both runs in processes of their own: the font set is chosen before the
