@@ -199,9 +199,7 @@ QByteArray Configuration(const QString& fonts, const QString& cache, const QByte
            "</string></test><test qual=\"all\" name=\"family\" compare=\"not_eq\"><string>serif</string></test>"
            "<test qual=\"all\" name=\"family\" compare=\"not_eq\"><string>monospace</string></test>"
            "<edit name=\"family\" mode=\"append_last\"><string>sans-serif</string></edit></match>" +
-           rules +
-           "<alias><family>monospace</family><prefer><family>Orvane Mono</family></prefer></alias>"
-           "</fontconfig>\n";
+           rules + "</fontconfig>\n";
 }
 
 QByteArray Prefer(const QByteArray& generic, const QList<QByteArray>& families) {
@@ -318,8 +316,9 @@ private slots:
             << allFiles << none
             << Prefer("sans-serif", {missing, missing, missing, missing, "DejaVu Serif", "DejaVu Sans"}) << QString()
             << QString() << true << withPlatform << true;
-        QTest::newRow("none of the windows' faces") << platformFiles << none << Prefer("sans-serif", {"DejaVu Serif"})
-                                                    << QString() << QString() << false << QStringList() << true;
+        QTest::newRow("none of the windows' faces")
+            << platformFiles << none << Prefer("sans-serif", {"DejaVu Serif"}) + Prefer("monospace", {"Orvane Mono"})
+            << QString() << QString() << false << QStringList() << true;
         QTest::newRow("the windows' faces lack the last Cyrillic letter")
             << QStringList{QStringLiteral("DejaVuSerif.ttf")}
             << QStringList{QStringLiteral("sans-no-ya"), QStringLiteral("mono-no-ya")}
