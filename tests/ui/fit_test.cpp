@@ -77,9 +77,10 @@ private slots:
         const QFontMetrics metrics(window.Label3->font());
         for (const std::string& outcome : outcomes) {
             window.ShowResult(outcome);
-            const int wrap = window.Label3->wordWrap() ? Qt::TextWordWrap : 0;
-            const QRect needed = metrics.boundingRect(QRect(0, 0, room.width(), 10 * room.height()),
-                                                      Qt::AlignLeft | Qt::AlignTop | wrap, window.Label3->text());
+            const int flags = static_cast<int>(Qt::AlignLeft | Qt::AlignTop) |
+                              (window.Label3->wordWrap() ? static_cast<int>(Qt::TextWordWrap) : 0);
+            const QRect needed =
+                metrics.boundingRect(QRect(0, 0, room.width(), 10 * room.height()), flags, window.Label3->text());
             // Every line within the width, and the last line's letters above
             // the label's bottom edge.
             const int height = needed.height() - metrics.lineSpacing() + metrics.ascent();
