@@ -201,6 +201,8 @@ private slots:
         QCOMPARE(qRound(ContrastRatio(QColor(0x77, 0x77, 0x77), Qt::white) * 100), 448);
         QCOMPARE(qRound(ContrastRatio(QColor(255, 0, 0), Qt::white) * 100), 400);
         QCOMPARE(qRound(ContrastRatio(QColor(0, 0, 255), Qt::black) * 100), 244);
+        // Channels this dark are on the straight part of the sRGB curve.
+        QCOMPARE(qRound(ContrastRatio(QColor(10, 10, 10), Qt::black) * 100), 106);
     }
 
     // A colour that reads well stays; one that does not is taken towards
