@@ -116,6 +116,26 @@ QString Colours(const QSet<QRgb>& colours) {
     return names.join(QLatin1Char(' '));
 }
 
+// Where a text's ink lies against where its font sets it, in device pixels,
+// with a little room for the rounding of glyphs at each scale; empty when
+// it lies there.
+QString InkFault(const QRectF& ink, const QRectF& exact, double dpr) {
+    const double slack = 2 * dpr;
+    if (std::abs(ink.left() - exact.left()) <= slack && std::abs(ink.right() - exact.right()) <= slack &&
+        std::abs(ink.top() - exact.top()) <= slack && std::abs(ink.bottom() - exact.bottom()) <= slack) {
+        return {};
+    }
+    return QStringLiteral("ink at %1,%2 %3x%4, its font sets it at %5,%6 %7x%8")
+        .arg(ink.x())
+        .arg(ink.y())
+        .arg(ink.width())
+        .arg(ink.height())
+        .arg(exact.x(), 0, 'f', 1)
+        .arg(exact.y(), 0, 'f', 1)
+        .arg(exact.width(), 0, 'f', 1)
+        .arg(exact.height(), 0, 'f', 1);
+}
+
 class PaintedWindow {
 public:
     explicit PaintedWindow(QWidget* window) : image_(window->grab().toImage()), dpr_(image_.devicePixelRatio()) {}
@@ -337,23 +357,8 @@ private slots:
             const QRectF tight = metrics.tightBoundingRect(caption).translated(baseline);
             const double dpr = window->devicePixelRatioF();
             const QRectF exact((QPointF(button->pos()) + tight.topLeft()) * dpr, tight.size() * dpr);
-            // The ink lies inside that box, with a little room for the
-            // rounding of glyphs at each scale.
-            const QRectF ink = resting.ink;
-            const double slack = 2 * dpr;
-            if (std::abs(ink.left() - exact.left()) > slack || std::abs(ink.right() - exact.right()) > slack ||
-                std::abs(ink.top() - exact.top()) > slack || std::abs(ink.bottom() - exact.bottom()) > slack) {
-                faults << QStringLiteral("%1: caption's ink at %2,%3 %4x%5, its font sets it at %6,%7 %8x%9")
-                              .arg(name)
-                              .arg(ink.x())
-                              .arg(ink.y())
-                              .arg(ink.width())
-                              .arg(ink.height())
-                              .arg(exact.x(), 0, 'f', 1)
-                              .arg(exact.y(), 0, 'f', 1)
-                              .arg(exact.width(), 0, 'f', 1)
-                              .arg(exact.height(), 0, 'f', 1);
-            }
+            const QString inkFault = InkFault(resting.ink, exact, dpr);
+            if (!inkFault.isEmpty()) faults << name + ": caption's " + inkFault;
         }
         for (const QString& fault : faults) qInfo().noquote() << fault;
         QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults in the buttons' look").arg(faults.size())));
@@ -384,21 +389,9 @@ private slots:
             const QRectF tight = metrics.tightBoundingRect(shown).translated(
                 indent, static_cast<double>(lines.size() - 1) * metrics.lineSpacing() + metrics.ascent());
             const QRectF exact((QPointF(label->pos()) + tight.topLeft()) * dpr, tight.size() * dpr);
-            const double slack = 2 * dpr;
-            if (std::abs(ink.left() - exact.left()) > slack ||
-                std::abs(ink.x() + ink.width() - exact.right()) > slack || std::abs(ink.top() - exact.top()) > slack ||
-                std::abs(ink.y() + ink.height() - exact.bottom()) > slack) {
-                faults << QStringLiteral("%1.%2: ink at %3,%4 %5x%6, its font sets \"%7\" at %8,%9 %10x%11")
-                              .arg(label->window()->objectName(), label->objectName())
-                              .arg(ink.x())
-                              .arg(ink.y())
-                              .arg(ink.width())
-                              .arg(ink.height())
-                              .arg(shown)
-                              .arg(exact.x(), 0, 'f', 1)
-                              .arg(exact.y(), 0, 'f', 1)
-                              .arg(exact.width(), 0, 'f', 1)
-                              .arg(exact.height(), 0, 'f', 1);
+            const QString inkFault = InkFault(ink, exact, dpr);
+            if (!inkFault.isEmpty()) {
+                faults << label->window()->objectName() + "." + label->objectName() + ": \"" + shown + "\" " + inkFault;
             }
         }
         for (const QString& fault : faults) qInfo().noquote() << fault;
