@@ -260,19 +260,7 @@ private slots:
         }
         QCOMPARE(window.Text1->RawText(), text);
 
-        // Laid out as the box lays out its text: glyph 0 is the empty square.
-        QTextLayout layout(window.Text1->toPlainText(), window.Text1->font());
-        layout.beginLayout();
-        layout.createLine();
-        layout.endLayout();
-        int glyphs = 0;
-        for (const QGlyphRun& run : layout.glyphRuns()) {
-            for (const quint32 index : run.glyphIndexes()) {
-                QVERIFY2(index != 0, qPrintable(QStringLiteral("a box in %1").arg(run.rawFont().familyName())));
-                ++glyphs;
-            }
-        }
-        QCOMPARE(glyphs, text.size());
+        QVERIFY2(HasGlyphs(window.Text1->toPlainText(), window.Text1->font()), qPrintable(text));
     }
 
     void sameLookAsWithEveryFont_data() {
