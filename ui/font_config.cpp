@@ -136,6 +136,34 @@ bool HasEverythingShown(FcConfig* config, const QStringList& platform) {
            anyInstalled(FaceCandidates(Face::WideSans)) && anyInstalled(platform) && CoversTypedCharacters(charsets);
 }
 
+// An accepted font's description lives in its folder's cache file, which
+// fontconfig keeps mapped while any description of it is in use: the cache
+// of a folder of a thousand fonts costs megabytes for the two taken from it.
+// Before the configuration is shared, each description in its set is
+// swapped for a copy of its own, character set included (a copied pattern
+// would still point into the cache for it), and every cache is let go.
+void CopyFontsOutOfCaches(FcConfig* config) {
+    FcFontSet* fonts = FcConfigGetFonts(config, FcSetSystem);
+    if (fonts == nullptr) return;
+    for (int i = 0; i < fonts->nfont; ++i) {
+        FcPattern* copy = FcPatternDuplicate(fonts->fonts[i]);
+        if (copy == nullptr) continue;
+        FcCharSet* charset = nullptr;
+        if (FcPatternGetCharSet(copy, FC_CHARSET, 0, &charset) == FcResultMatch) {
+            FcCharSet* own = FcCharSetUnion(charset, charset);
+            if (own == nullptr) {
+                FcPatternDestroy(copy);
+                continue;
+            }
+            FcPatternDel(copy, FC_CHARSET);
+            FcPatternAddCharSet(copy, FC_CHARSET, own);
+            FcCharSetDestroy(own);
+        }
+        FcPatternDestroy(fonts->fonts[i]);
+        fonts->fonts[i] = copy;
+    }
+}
+
 }  // namespace
 
 bool LimitFontsToWindowFaces() {
@@ -149,10 +177,11 @@ bool LimitFontsToWindowFaces() {
     FcConfigSetRescanInterval(config, 0);
     const bool limited = FcConfigParseAndLoadFromMemory(
                              config, reinterpret_cast<const FcChar8*>(SelectionRules(selection).constData()), FcTrue) &&
-                         FcConfigBuildFonts(config) && HasEverythingShown(config, selection.platform) &&
-                         FcConfigSetCurrent(config);
+                         FcConfigBuildFonts(config) && HasEverythingShown(config, selection.platform);
+    if (limited) CopyFontsOutOfCaches(config);
+    const bool current = limited && FcConfigSetCurrent(config);
     FcConfigDestroy(config);  // the current configuration holds a reference of its own
-    return limited;
+    return current;
 }
 
 QStringList WindowFontFamilies() { return SelectFamilies(FcConfigGetCurrent()).accepted; }

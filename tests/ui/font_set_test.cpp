@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextLayout>
 #include <QtTest>
@@ -233,6 +234,22 @@ private slots:
             QVERIFY2(ofChosen || genericFamilies.contains(family), qPrintable(family));
         }
         QVERIFY2(known.size() <= 12, qPrintable(known.join(QStringLiteral(", "))));
+    }
+
+    // A folder's cache file stays mapped while a font described in it is
+    // in use; on a desktop with a folder of a thousand fonts that is
+    // megabytes for the two the windows take from it.
+    void noFontCacheStaysMapped() {
+        QVERIFY(limited_);
+        orvane_ui::mathForm1 window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        QVERIFY(maps.open(QIODevice::ReadOnly | QIODevice::Text));
+        const QRegularExpression cacheFile(QStringLiteral("\\.cache-\\d+$"));
+        for (const QByteArray& line : maps.readAll().split('\n')) {
+            QVERIFY2(!cacheFile.match(QString::fromUtf8(line)).hasMatch(), line.constData());
+        }
     }
 
     void typedCharactersHaveGlyphs_data() {
