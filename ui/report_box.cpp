@@ -4,6 +4,7 @@
 
 #include "ui/report_box.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QDialogButtonBox>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -11,7 +12,10 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QVBoxLayout>
+#include <QtMath>
 #include <algorithm>
 
 #include "ui/controls.h"
@@ -22,16 +26,16 @@ namespace orvane_ui {
 
 namespace {
 
-// The room the whole text needs, within what the screen leaves for it.
-QSize TextRoom(const QString& text, const QFont& font, const QRect& available) {
+// The room the whole text needs.
+QSize TextRoom(const QString& text, const QFont& font, qreal lineHeight) {
     const QFontMetrics metrics(font);
     int width = 0;
     const QStringList lines = text.split(QLatin1Char('\n'));
     for (const QString& line : lines) width = std::max(width, metrics.horizontalAdvance(line));
-    const int height = static_cast<int>(lines.size()) * metrics.lineSpacing();
+    const int height = qCeil(static_cast<qreal>(lines.size()) * lineHeight);
     // Document margins, frame and a scroll bar's width to spare.
     const int spare = 2 * metrics.averageCharWidth() + 24;
-    return {std::min(width + spare, available.width() * 9 / 10), std::min(height + spare, available.height() * 7 / 10)};
+    return {width + spare, height + spare};
 }
 
 }  // namespace
@@ -62,7 +66,18 @@ ReportBox::ReportBox(QWidget* owner, const QString& title, const QString& text) 
     layout->addWidget(buttons);
 
     const QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
-    view_->setMinimumSize(TextRoom(text, view_->font(), screen->availableGeometry()));
+    // A line as the view lays it out: the font's line spacing in whole
+    // pixels is up to a pixel less, which adds up over a long report.
+    const QTextDocument* document = view_->document();
+    const qreal lineHeight = document->documentLayout()->blockBoundingRect(document->firstBlock()).height();
+    const QSize room = TextRoom(text, view_->font(), lineHeight);
+    const QRect available = screen->availableGeometry();
+    const QSize share(available.width() * 9 / 10, available.height() * 7 / 10);
+    view_->setMinimumSize(room.boundedTo(share));
+    // The view would show a scroll bar until it first has its size; one
+    // the text does not need is never shown.
+    if (room.width() <= share.width()) view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    if (room.height() <= share.height()) view_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ok_->setFocus(Qt::OtherFocusReason);
 }
 

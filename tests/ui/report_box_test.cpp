@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QFontInfo>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -117,13 +118,19 @@ private slots:
         QTest::newRow("two lines") << std::string("\r+    1    2    -->  3\r-    3    1    -->  2");
         QTest::newRow("vocabulary") << Vocabulary();
         QTest::newRow("twenty wide lines") << WideTrace(20);
+        // Lines of at most 20 pixels filling the box's share of the screen,
+        // 40 to spare: each line counted short would add up.
+        const int share = QGuiApplication::primaryScreen()->availableGeometry().height() * 7 / 10;
+        QTest::newRow("lines to fill the screen") << WideTrace((share - 40) / 20);
     }
 
     void aReportThatFitsShowsWhole() {
         QFETCH(std::string, report);
         WhileShown(report, [](ReportBox& box) {
             QPlainTextEdit* view = View(box);
-            // The scroll bars settle once the box has its size.
+            // Not even while the box first takes its size.
+            QVERIFY(!view->horizontalScrollBar()->isVisible());
+            QVERIFY(!view->verticalScrollBar()->isVisible());
             QTRY_COMPARE(view->horizontalScrollBar()->maximum(), 0);
             QTRY_COMPARE(view->verticalScrollBar()->maximum(), 0);
             CheckLaidOut(box);
