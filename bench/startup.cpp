@@ -254,9 +254,11 @@ struct Subject {
     std::string label;
 };
 
+using SampleField = double Sample::*;
+
 struct Column {
     const char* name;
-    double Sample::*field;
+    SampleField field;
 };
 
 }  // namespace

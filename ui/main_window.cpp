@@ -90,8 +90,9 @@ void mathForm1::BuildControls() {
     FixBackground(Label3, QPalette::Window, QColor(255, 192, 192));
 
     // The buttons as laid out, each with its handler.
+    using ButtonField = QPushButton* mathForm1::*;
     struct ButtonRow {
-        QPushButton* mathForm1::*control;
+        ButtonField control;
         const char* name;
         const char* caption;
         const QFont& font;
@@ -165,7 +166,7 @@ void mathForm1::Command7Click() { ShowExample(); }
 void mathForm1::Command8Click() { QGuiApplication::clipboard()->setText(QString::fromStdString(engine.resultText)); }
 
 // The request flag is set for this one evaluation only.
-void mathForm1::EvaluateWith(bool EngineState::*request) {
+void mathForm1::EvaluateWith(RequestFlag request) {
     engine.*request = true;
     orvane_module::EvaluateExpression();
     engine.*request = false;

@@ -86,7 +86,8 @@ private:
     void Command6Click();
     void Command7Click();
     void Command8Click();
-    void EvaluateWith(bool orvane_module::EngineState::*request);
+    using RequestFlag = bool orvane_module::EngineState::*;
+    void EvaluateWith(RequestFlag request);
     // Every button but Exit, which must stay usable while a value is awaited.
     void EnableCommands(bool enabled);
     mathForm2& Dialog();

@@ -47,8 +47,7 @@ TextBox::TextBox(QWidget* parent) : QPlainTextEdit(parent) {
     // inserted: past the bound both start again from the current text.
     connect(document(), &QTextDocument::undoCommandAdded, this, [this] {
         if (document()->availableUndoSteps() > maxUndoSteps) {
-            QMetaObject::invokeMethod(
-                this, [this] { DropUndoHistory(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, &TextBox::DropUndoHistory, Qt::QueuedConnection);
         }
     });
 }

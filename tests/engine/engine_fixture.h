@@ -30,7 +30,8 @@ protected:
         orvane_module::EvaluateExpression();
     }
     // The same with Tokens or Trace.
-    void EvaluateWith(bool orvane_module::EngineState::*flag, const std::string& text) {
+    using RequestFlag = bool orvane_module::EngineState::*;
+    void EvaluateWith(RequestFlag flag, const std::string& text) {
         orvane_module::engine.*flag = true;
         Evaluate(text);
         orvane_module::engine.*flag = false;

@@ -110,8 +110,7 @@ bool ScriptUser::eventFilter(QObject* watched, QEvent* event) {
             Qt::QueuedConnection);
     } else if (orvane_ui::mathForm2* dialog = window_.ValueDialog(); dialog != nullptr && watched == dialog) {
         log_.questions.push_back({dialog->Label1->text(), dialog->Text1->text(), {}});
-        QMetaObject::invokeMethod(
-            this, [this] { AnswerDialog(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &ScriptUser::AnswerDialog, Qt::QueuedConnection);
     }
     return false;
 }
@@ -131,9 +130,7 @@ void ScriptUser::AnswerDialog() {
     }
     answering_ = false;
     // Still waiting: a refused entry, or a click in the main window.
-    if (dialog->isVisible())
-        QMetaObject::invokeMethod(
-            this, [this] { AnswerDialog(); }, Qt::QueuedConnection);
+    if (dialog->isVisible()) QMetaObject::invokeMethod(this, &ScriptUser::AnswerDialog, Qt::QueuedConnection);
 }
 
 void ScriptUser::Act(const DialogAction& action) {
