@@ -87,12 +87,15 @@ QByteArray SelectionRules(const Selection& selection) {
     QByteArray rules = "<fontconfig><selectfont><acceptfont>";
     for (const QString& family : selection.own) rules += "<pattern>" + FamilyElement(family) + "</pattern>";
     // The platform's texts are regular or bold, of normal width: a family
-    // such as Noto Sans has 72 fonts, which would each be registered.
+    // such as Noto Sans has 72 fonts, which would each be registered. The
+    // values go in as numbers: fontconfig's names for them are not the same
+    // in every version ("normal" is a width in some, a weight in others).
     for (const QString& family : selection.platform) {
         if (selection.own.contains(family, Qt::CaseInsensitive)) continue;
-        for (const char* weight : {"regular", "bold"}) {
-            rules += "<pattern>" + FamilyElement(family) + "<patelt name=\"width\"><const>normal</const></patelt>" +
-                     "<patelt name=\"weight\"><const>" + weight + "</const></patelt></pattern>";
+        for (const int weight : {FC_WEIGHT_REGULAR, FC_WEIGHT_BOLD}) {
+            rules += "<pattern>" + FamilyElement(family) + "<patelt name=\"width\"><int>" +
+                     QByteArray::number(FC_WIDTH_NORMAL) + "</int></patelt><patelt name=\"weight\"><int>" +
+                     QByteArray::number(weight) + "</int></patelt></pattern>";
         }
     }
     rules += "</acceptfont><rejectfont><pattern/></rejectfont></selectfont></fontconfig>";
