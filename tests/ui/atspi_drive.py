@@ -11,6 +11,7 @@ boxes and reads them back.
   atspi_drive.py session   Example and Evaluate, then an expression with a
                            variable answered in the value dialog, then Exit
   atspi_drive.py exit      only Exit
+  atspi_drive.py shown     nothing, once the main window is shown
 """
 
 import sys
@@ -24,6 +25,12 @@ from gi.repository import Atspi, Gio, GLib  # noqa: E402
 SAMPLE = "int(57 ^   2.09)  MoD 3 - sin(0.1736 + pi / 3) + 1 / (1 - 1 /  1.067 ^ 23)"
 SAMPLE_STANDARDISED = "int ( 57 ^ 2.09 ) mod 3 - sin ( 0.1736 + pi / 3 ) + 1 / ( 1 - 1 / 1.067 ^ 23 )"
 SAMPLE_RESULT = "0.350980360306356"
+
+# Roles by their values: their names differ between releases of AT-SPI
+# ("push button" is "button" in newer ones).
+BUTTON = Atspi.Role.PUSH_BUTTON
+TEXT = Atspi.Role.TEXT
+LABEL = Atspi.Role.LABEL
 
 
 def fail(message):
@@ -53,7 +60,7 @@ def find(root, role, name=None):
     for child in children(root):
         if child is None:
             continue
-        if child.get_role_name() == role and name in (None, child.get_name()):
+        if child.get_role() == role and name in (None, child.get_name()):
             return child
         below = find(child, role, name)
         if below is not None:
@@ -82,7 +89,7 @@ def shows(root, wanted):
     for child in children(root):
         if child is None:
             continue
-        if child.get_role_name() == "label":
+        if child.get_role() == LABEL:
             seen = [child.get_name(), child.get_description()]
             if "Text" in child.get_interfaces():
                 seen.append(text(child))
@@ -112,7 +119,7 @@ class Bus:
 
 
 def button(window, caption):
-    found = find(window, "push button", caption)
+    found = find(window, BUTTON, caption)
     if found is None:
         fail(f'no button "{caption}" in "{window.get_name()}"')
     return found
@@ -124,8 +131,8 @@ def set_text(box, value):
 
 
 def session(bus, main):
-    expression = find(main, "text", "Expression")
-    standardised = find(main, "text", "standardised  form")
+    expression = find(main, TEXT, "Expression")
+    standardised = find(main, TEXT, "standardised  form")
     if expression is None or standardised is None:
         fail("the expression or the standardised-form box is missing")
 
@@ -140,7 +147,7 @@ def session(bus, main):
     dialog = wait_for("the value dialog", lambda: showing_window("supply variable"))
     if not shows(dialog, "enter a value for <X>"):
         fail("the value dialog does not ask for <X>")
-    value = wait_for("the value box", lambda: find(dialog, "text"))
+    value = wait_for("the value box", lambda: find(dialog, TEXT))
     set_text(value, "41")
     bus.press(button(dialog, "OK"))
     wait_for("the dialog to hide", lambda: showing_window("supply variable") is None)
@@ -152,6 +159,8 @@ def main():
     mode = sys.argv[1] if len(sys.argv) > 1 else "session"
     bus = Bus()
     window = wait_for("the main window", lambda: showing_window("Orvane"))
+    if mode == "shown":
+        return
     if mode == "session":
         session(bus, window)
     bus.press(button(window, "Exit"))

@@ -59,14 +59,12 @@ start_xvfb "$work"
 x_display=$DISPLAY
 unset DISPLAY
 
-# Starts the program with the given environment; WAYLAND_DEBUG logs every
-# request it makes of a compositor.
+# Starts the program with the given environment.
 start() {  # name env...
   run=$1; shift
-  env "$@" WAYLAND_DEBUG=client "$program" >"$work/$run.log" 2>&1 &
+  env "$@" "$program" >"$work/$run.log" 2>&1 &
   app_pid=$!
 }
-on_wayland() { grep -q 'xdg_toplevel@[0-9]*\.set_title("Orvane")' "$work/$run.log"; }
 on_x() { DISPLAY=$x_display xdotool search --onlyvisible --name '^Orvane$' >/dev/null 2>&1; }
 drive() { /usr/bin/python3 "$here/atspi_drive.py" "$1" || fail "driving the program failed"; }
 expect_exit_0() {
@@ -78,23 +76,29 @@ expect_exit_0() {
   [ "$status" -eq 0 ] || fail "exit status $status after Exit"
 }
 
-# 1. Only Wayland: a whole session.
+# The program has a window on one display only. The accessibility bus sees
+# it shown wherever it is; where no X server shows it, it is on Wayland.
+
+# 1. Only Wayland, with no X display to turn to: a whole session.
 start wayland WAYLAND_DISPLAY=$wayland_display
 drive session
-on_wayland || fail "the program did not open its window on Wayland"
 expect_exit_0
 
 # 2. A Wayland session with Xwayland: X11 is preferred.
 start xwayland WAYLAND_DISPLAY=$wayland_display XDG_SESSION_TYPE=wayland DISPLAY="$x_display"
 for _ in $(seq 200); do on_x && break; sleep 0.05; done
 on_x || fail "the program did not open its window on the X display"
-on_wayland && fail "the program opened its window on Wayland, not on the X display"
 drive exit
 expect_exit_0
 
-# 3. The same, with Wayland chosen by the user.
+# 3. The same, with Wayland chosen by the user: shown, and for a second
+# not on the X display.
 start chosen WAYLAND_DISPLAY=$wayland_display XDG_SESSION_TYPE=wayland DISPLAY="$x_display" QT_QPA_PLATFORM=wayland
+drive shown
+for _ in $(seq 20); do
+  on_x && fail "the program did not follow QT_QPA_PLATFORM=wayland: its window is on the X display"
+  sleep 0.05
+done
 drive exit
-on_wayland || fail "the program did not follow QT_QPA_PLATFORM=wayland"
 expect_exit_0
 echo "wayland test passed"

@@ -136,11 +136,18 @@ dialog_hidden() { ! dialog_shown; }
 main_shown() { [ -n "$(visible_window '^Orvane$')" ]; }
 has_keyboard() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
 # Whether the first window stands above the second in the window manager's
-# stacking order.
+# stacking order. The list holds hexadecimal ids, xdotool gives decimal
+# ones: the shell compares them as numbers.
 stacked_above() {
-  xprop -root _NET_CLIENT_LIST_STACKING | tr -d , | awk -v a="$1" -v b="$2" '
-    { for (i = 1; i <= NF; i++) { if ($i + 0 == a) pa = i; if ($i + 0 == b) pb = i } }
-    END { exit !(pa > pb && pb > 0) }'
+  local list ids id i=0 above=0 below=0
+  list=$(xprop -root _NET_CLIENT_LIST_STACKING) || return 1
+  read -r -a ids <<<"$(tr -d , <<<"${list#*# }")"
+  for id in "${ids[@]}"; do
+    i=$((i + 1))
+    ((id == $1)) && above=$i
+    ((id == $2)) && below=$i
+  done
+  ((below > 0 && above > below))
 }
 
 "$program" >"$work/app.log" 2>&1 &
