@@ -53,4 +53,13 @@ void InstallAccessibleRoles() {
 
 void MarkAsNotification(QLabel* label) { label->setProperty(notificationMark, true); }
 
+void Announce([[maybe_unused]] QObject* source, [[maybe_unused]] const QString& text) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent event(source, text);
+    // Spoken at once, as the answer to the key the user just pressed.
+    event.setPoliteness(QAccessible::AnnouncementPoliteness::Assertive);
+    QAccessible::updateAccessibility(&event);
+#endif
+}
+
 }  // namespace orvane_ui

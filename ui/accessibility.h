@@ -6,7 +6,11 @@
 // by themselves.
 #pragma once
 
+#include <QtGlobal>
+
 class QLabel;
+class QObject;
+class QString;
 
 namespace orvane_ui {
 
@@ -18,5 +22,14 @@ void InstallAccessibleRoles();
 
 // Before the label is first shown.
 void MarkAsNotification(QLabel* label);
+
+// Whether the toolkit can ask a screen reader to speak a text at once,
+// wherever the focus is. Where it cannot, an outcome travels with the focus
+// as the description of the box that receives it.
+constexpr bool canAnnounce = QT_VERSION >= QT_VERSION_CHECK(6, 8, 0);
+
+// Asks a screen reader to speak the text now, in the name of the source;
+// without canAnnounce it does nothing.
+void Announce(QObject* source, const QString& text);
 
 }  // namespace orvane_ui

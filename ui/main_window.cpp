@@ -6,6 +6,7 @@
 
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -138,7 +139,7 @@ void mathForm1::ShowExample() {
     CaretToEnd();
 }
 
-void mathForm1::Command1Click() { orvane_module::EvaluateExpression(); }
+void mathForm1::Command1Click() { Evaluate(); }
 
 void mathForm1::Command2Click() {
     SetText1Text("");
@@ -168,8 +169,13 @@ void mathForm1::Command8Click() { QGuiApplication::clipboard()->setText(QString:
 // The request flag is set for this one evaluation only.
 void mathForm1::EvaluateWith(RequestFlag request) {
     engine.*request = true;
-    orvane_module::EvaluateExpression();
+    Evaluate();
     engine.*request = false;
+}
+
+void mathForm1::Evaluate() {
+    orvane_module::EvaluateExpression();
+    AnnounceOutcome();
 }
 
 void mathForm1::mathForm1KeyPress(QKeyEvent* event) {
@@ -201,6 +207,9 @@ void mathForm1::keyPressEvent(QKeyEvent* event) {
 
 bool mathForm1::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) mathForm1KeyPress(static_cast<QKeyEvent*>(event));
+    if (event->type() == QEvent::FocusOut && (watched == Text1 || watched == Text2)) {
+        ForgetOutcome(*static_cast<QFocusEvent*>(event));
+    }
     return QWidget::eventFilter(watched, event);
 }
 

@@ -8,6 +8,7 @@
 // the engine's outcome and asks the value dialog its questions.
 #pragma once
 
+#include <QString>
 #include <QWidget>
 #include <cstdint>
 #include <memory>
@@ -16,6 +17,7 @@
 #include "engine/engine_state.h"
 #include "engine/engine_windows.h"
 
+class QFocusEvent;
 class QLabel;
 class QPushButton;
 
@@ -88,6 +90,9 @@ private:
     void Command8Click();
     using RequestFlag = bool orvane_module::EngineState::*;
     void EvaluateWith(RequestFlag request);
+    void Evaluate();
+    void AnnounceOutcome();
+    void ForgetOutcome(const QFocusEvent& event);
     // Every button but Exit, which must stay usable while a value is awaited.
     void EnableCommands(bool enabled);
     mathForm2& Dialog();
@@ -96,6 +101,7 @@ private:
     std::unique_ptr<mathForm2> dialog_;
     bool ended_ = false;
     bool awaitingValue_ = false;
+    QString outcome_;  // the result or message not yet announced
 };
 
 }  // namespace orvane_ui

@@ -3,12 +3,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // What the windows tell assistive technology, on a real X server with the
-// accessibility bus: the roles of the windows, every outcome carried by the
-// box that has the focus when an evaluation ends, the value dialog's refusal
-// shown as a notification each time, and no focus handed along the buttons
-// while the dialog waits, which leaves only Exit to press. What a screen
-// reader makes of it is checked with the screen reader itself
-// (screen_reader_test.sh).
+// accessibility bus: the roles of the windows; every outcome once, announced
+// when the evaluation has ended, or where the toolkit cannot announce,
+// carried by the box that has the focus then until the user moves on; the
+// value dialog's refusal shown as a notification each time; and no focus
+// handed along the buttons while the dialog waits, which leaves only Exit to
+// press. What a screen reader makes of it is checked with the screen reader
+// itself (screen_reader_test.sh).
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
@@ -18,15 +19,25 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "ui/accessibility.h"
 #include "ui/main_window.h"
+#include "ui/report_box.h"
 #include "ui/text_box.h"
 #include "ui/value_dialog.h"
 
 namespace {
 
 QList<QPair<QObject*, QAccessible::Event>> events;
+QStringList announced;  // the texts of announcements, in their order
 
-void Record(QAccessibleEvent* event) { events.append({event->object(), event->type()}); }
+void Record(QAccessibleEvent* event) {
+    events.append({event->object(), event->type()});
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (event->type() == QAccessible::Announcement) {
+        announced << static_cast<QAccessibleAnnouncementEvent*>(event)->message();
+    }
+#endif
+}
 
 int CountEvents(QObject* object, QAccessible::Event type) {
     int count = 0;
@@ -76,7 +87,8 @@ private slots:
     }
 
     // The focus ends in the expression box, or for an invalid character in the
-    // standardised form; that box carries the outcome, and so does the label.
+    // standardised form. The outcome is announced, or carried by that box;
+    // the label is named by it.
     void outcomeGoesWithTheFocus_data() {
         QTest::addColumn<QString>("expression");
         QTest::addColumn<QString>("message");
@@ -104,12 +116,52 @@ private slots:
         QFETCH(QString, focus);
         window->Text1->setPlainText(expression);
         window->Command1->setFocus();
+        announced.clear();
         window->Command1->click();
         QWidget* focused = QApplication::focusWidget();
         QVERIFY(focused != nullptr);
         QCOMPARE(focused->objectName(), focus);
-        QCOMPARE(DescriptionOf(focused), message);
+        if constexpr (orvane_ui::canAnnounce) {
+            QCOMPARE(announced, message.isEmpty() ? QStringList() : QStringList{message});
+            QCOMPARE(DescriptionOf(focused), QString());
+        } else {
+            QCOMPARE(DescriptionOf(focused), message);
+        }
         QCOMPARE(NameOf(window->Label3), message);
+    }
+
+    // Coming back to a box later does not bring the old outcome back; the
+    // box the focus returns to when a report box closes still tells it.
+    void outcomeIsToldOnceItsEvaluationEnds() {
+        window->Text1->setPlainText(QStringLiteral("2 + 3"));
+        window->Command1->setFocus();
+        window->Command1->click();
+        announced.clear();
+        QTest::keyClick(window->Text1, Qt::Key_Tab);
+        QTRY_VERIFY(window->Command1->hasFocus());
+        window->Text1->setFocus(Qt::BacktabFocusReason);
+        QCOMPARE(DescriptionOf(window->Text1), QString());
+        QCOMPARE(announced, QStringList());
+
+        window->Text1->setPlainText(QStringLiteral("7 - 1"));
+        QStringList announcedWhileShown;
+        QString describedWhileShown;
+        QTimer::singleShot(0, this, [&] {
+            orvane_ui::ReportBox* box = nullptr;
+            QTRY_VERIFY((box = qobject_cast<orvane_ui::ReportBox*>(QApplication::activeModalWidget())) != nullptr);
+            announcedWhileShown = announced;
+            describedWhileShown = DescriptionOf(window->Text1);
+            box->accept();
+        });
+        window->Command5->click();  // Tokens
+        QCOMPARE(announcedWhileShown, QStringList());
+        QTRY_VERIFY(window->Text1->hasFocus());
+        if constexpr (orvane_ui::canAnnounce) {
+            QCOMPARE(announced, QStringList{QStringLiteral("6")});
+        } else {
+            QCOMPARE(describedWhileShown, QStringLiteral("6"));
+            QCOMPARE(DescriptionOf(window->Text1), QStringLiteral("6"));
+        }
     }
 
     // Two refused entries, one with the focus staying in the value box: the

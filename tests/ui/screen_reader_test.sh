@@ -5,11 +5,14 @@
 
 # What a blind user hears. The program runs on Xvfb under openbox, with the
 # screen reader Orca speaking through speech-dispatcher's dummy output, all on
-# a private session bus; xdotool types and presses as a user would. Orca's
-# debug file records every utterance, and the test checks them: each result
-# and message is spoken once, the value dialog's prompt and its refusal,
-# "Enter a math expression", a report box, and no focus walking along the
-# buttons while the dialog waits.
+# a private session bus; xdotool types and presses as a user would who goes
+# on as soon as the answer is heard. Orca's debug file records every
+# utterance, and the test checks them: each result, message and invalid
+# character is spoken once, when asked for and never again later (the same
+# outcome twice running is spoken twice); the value dialog's prompts and its
+# refusal; "Enter a math expression"; a report box; and no focus walking
+# along the buttons while the dialog waits. It prints the time from the last
+# key of each step to the speech.
 #   tests/ui/screen_reader_test.sh PROGRAM
 set -euo pipefail
 program=$(realpath "$1")
@@ -84,19 +87,36 @@ builtins.open = _open_log_line_by_line
 PYTHON
 export ORVANE_ORCA_DEBUG_FILE="$work/orca.log"
 
-# How many times Orca has said something with the text in it.
-said() { grep -a "SPEECH OUTPUT: " "$work/orca.log" 2>/dev/null | grep -c -F -- "$1" || true; }
+# What Orca has said, an utterance a line (the first line of a long one).
+utterances() {
+  grep -a "SPEECH OUTPUT: '" "$work/orca.log" 2>/dev/null | sed "s/^.*SPEECH OUTPUT: '//; s/' *[{[].*\$//; s/'\$//"
+}
+# How many times Orca has said something with the text in it; for =TEXT,
+# how many times it has said just the text, a full stop aside (a result is
+# spoken as "5" or as "5.").
+said() {
+  case $1 in
+    =*) utterances | grep -c -x -F -e "${1#=}" -e "${1#=}." || true ;;
+    *) utterances | grep -c -F -- "$1" || true ;;
+  esac
+}
 has_said() { [ "$(said "$1")" -gt 0 ]; }
 # hear TEXT COMMAND...: runs the command, then waits until Orca has said the
-# text once more, so that the next step finds Orca where the user would.
+# text once more, and the next step follows at once, as a user who knows the
+# program goes on as soon as the answer is heard. The time from the end of
+# the command (the last key) to the speech goes to the record.
 hear() {
-  local text=$1 before
+  local text=$1 before start
   shift
   before=$(said "$text")
   "$@"
-  for _ in $(seq 300); do
-    [ "$(said "$text")" -gt "$before" ] && return 0
-    sleep 0.1
+  start=$(date +%s%N)
+  for _ in $(seq 600); do
+    if [ "$(said "$text")" -gt "$before" ]; then
+      printf '%5d ms  %s\n' $((($(date +%s%N) - start) / 1000000)) "${text#=}" >>"$work/timings"
+      return 0
+    fi
+    sleep 0.05
   done
   fail "Orca did not say \"$text\" after: $*"
 }
@@ -126,34 +146,42 @@ pids+=("$app_pid")
 timeout 20 xdotool search --sync --onlyvisible --name '^Orvane$' >/dev/null || fail "no window \"Orvane\""
 wait_for 300 has_said "Expression text" || fail "Orca did not present the window"
 
-# Unhurried: every key goes through the screen reader before the program
-# acts on it, and keys typed faster than it answers may come in another order.
-keys() { xdotool key --delay 300 "$@"; }
-type_in() { xdotool type --delay 150 "$1"; }
+# Keys as a user presses them; keys sent faster than the screen reader
+# takes them may come in another order.
+keys() { xdotool key --delay 150 "$@"; }
+type_in() { xdotool type --delay 60 "$1"; }
 # From the expression box: replace its text, then Tab to Evaluate.
-enter() { hear "left control" keys ctrl+a; type_in "$1"; hear "Evaluate push button" keys Tab; }
+enter() { hear "left control" keys ctrl+a; type_in "$1"; hear "Evaluate" keys Tab; }
 
 enter "2 + 3"
-hear "'5." keys space
+hear =5 keys space
 enter "2 +"
 hear "Missing argument at token 2" keys space
+enter "2 , 3"
+hear "Invalid character at position 3" keys space
+hear "Expression" keys Tab Tab  # from the standardised form by Copy back to the expression box
 hear "left control" keys ctrl+a
-hear "Evaluate push button" keys BackSpace Tab
+hear "Evaluate" keys BackSpace Tab
 hear "Enter a math expression" keys space
-enter "<x> * 2"
+enter "<x> * <y>"
 hear "enter a value for <X>" keys space
 type_in "ab"
 hear "Please enter a numeric value" keys Return  # refused; the focus stays in the value box
 hear "left control" keys ctrl+a
 type_in "4"
-hear "'8." keys Return
+hear "enter a value for <Y>" keys Return
+type_in "2"
+hear =8 keys Return
 enter "7 - 1"
-hear "Tokens push button" keys Tab Tab Tab
+hear "Tokens" keys Tab Tab Tab
 hear "Token List dialog" keys space
-hear "'6." keys Return
+hear =6 keys Return
+enter "7 - 1"
+hear =6 keys space  # the same outcome again is spoken again
 
+# Orca is let go first, so that nothing it does holds the program up.
 kill -TERM "$orca_pid"
-wait_for 200 bash -c "! kill -0 $orca_pid" || fail "Orca did not end"
+wait_for 100 bash -c "! kill -0 $orca_pid" || kill -KILL "$orca_pid" 2>/dev/null || true
 keys Escape
 wait_for 100 bash -c "! kill -0 $app_pid" || fail "the program did not end"
 
@@ -169,12 +197,14 @@ problems = []
 def count(text):
     return sum(1 for s in spoken if s.strip().rstrip(".") == text)
 
-for text in ["5", "Missing argument at token 2", "8", "6"]:
-    if count(text) != 1:
-        problems.append(f'"{text}" spoken {count(text)} times, not once')
-refusals = sum(1 for s in spoken if "Please enter a numeric value" in s)
-if refusals != 1:
-    problems.append(f"the refusal spoken {refusals} times, not once")
+for text, times in [("5", 1), ("Missing argument at token 2", 1), ("Invalid character at position 3", 1),
+                    ("8", 1), ("6", 2)]:
+    if count(text) != times:
+        problems.append(f'"{text}" spoken {count(text)} times, not {times}')
+for text in ["Please enter a numeric value", "enter a value for <X>", "enter a value for <Y>", "Enter a math expression"]:
+    heard = sum(1 for s in spoken if text in s)
+    if heard != 1:
+        problems.append(f'"{text}" spoken {heard} times, not once')
 if not any(s.startswith("Token List dialog") and "number" in s for s in spoken):
     problems.append("the token list was not read when its box opened")
 # While the dialog comes up, no button of the main window gets the focus.
@@ -182,8 +212,9 @@ dialog = next((i for i, s in enumerate(spoken) if s.startswith("supply variable 
 if dialog is None:
     problems.append("the dialog was never spoken")
 else:
-    evaluate = max(i for i, s in enumerate(spoken[:dialog]) if s.startswith("Evaluate push button"))
-    walked = [s for s in spoken[evaluate + 1:dialog] if "push button" in s]
+    evaluate = max(i for i, s in enumerate(spoken[:dialog]) if s.startswith("Evaluate"))
+    others = ("Clear", "Vocabulary", "Tokens", "Trace", "Example", "Exit", "Copy")
+    walked = [s for s in spoken[evaluate + 1:dialog] if s.startswith(others)]
     if walked:
         problems.append(f"the focus walked along the buttons: {walked}")
 
@@ -191,4 +222,5 @@ if problems:
     print("\n".join(problems), file=sys.stderr)
     sys.exit(1)
 CHECK
-echo "screen reader test passed"
+echo "screen reader test passed; from the last key to the speech:"
+cat "$work/timings"
