@@ -5,6 +5,7 @@
 // Time of one whole evaluation, through windows that only record.
 #include <benchmark/benchmark.h>
 
+#include <iostream>
 #include <string>
 
 #include "engine/orvane_module.h"
@@ -36,7 +37,10 @@ void Evaluate(benchmark::State& state, const std::string& expression) {
         EvaluateExpression();
         benchmark::DoNotOptimize(engine.resultText);
     }
-    if (!engine.errorText.empty()) state.SkipWithError(engine.errorText.c_str());
+    if (!engine.errorText.empty()) {
+        std::cerr << engine.errorText << '\n';
+        state.SkipWithError("the expression gives a message, not a result");
+    }
     state.counters["chars"] = static_cast<double>(expression.size());
     windows = nullptr;
 }

@@ -4,6 +4,8 @@
 
 #include "driver.h"
 
+#include <cstdint>
+
 #include "engine_state.h"
 #include "engine_windows.h"
 #include "messages.h"
@@ -20,7 +22,7 @@ namespace orvane_module {
 
 namespace {
 
-enum class Outcome { EmptyInput, Success, Failure, WindowsClosed };
+enum class Outcome : std::uint8_t { EmptyInput, Success, Failure, WindowsClosed };
 
 // The stages in their order; each goes on only while errorText is "".
 Outcome RunStages(EngineWindows& w) {

@@ -9,16 +9,17 @@
 #include <QFont>
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 
 namespace orvane_ui {
 
-enum class Face {
+enum class Face : std::uint8_t {
     Sans,      // "Arial": labels and buttons
     Mono,      // "Lucida Console": the text boxes and the reports
     WideSans,  // "Lucida Sans Unicode": the result label and the value box
 };
 
-enum class FontStyle { Regular, Bold, Italic };
+enum class FontStyle : std::uint8_t { Regular, Bold, Italic };
 
 // The designed family first, then the stand-ins, in order of preference.
 QStringList FaceCandidates(Face face);

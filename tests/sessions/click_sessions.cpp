@@ -174,7 +174,7 @@ QString RunSession(const QString& runner, unsigned seed) {
         if (line.isEmpty()) continue;
         if (exited) return "output after the program ended";
         if (index >= steps.size()) return "more reports than steps";
-        const QJsonObject step = steps[index];
+        const QJsonObject& step = steps[index];
         const QJsonObject report = QJsonDocument::fromJson(line).object();
         const QString where =
             QString("step %1 %2: ").arg(index + 1).arg(QString(QJsonDocument(step).toJson(QJsonDocument::Compact)));

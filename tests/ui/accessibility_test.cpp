@@ -147,8 +147,8 @@ private slots:
         QStringList announcedWhileShown;
         QString describedWhileShown;
         QTimer::singleShot(0, this, [&] {
-            orvane_ui::ReportBox* box = nullptr;
-            QTRY_VERIFY((box = qobject_cast<orvane_ui::ReportBox*>(QApplication::activeModalWidget())) != nullptr);
+            QTRY_VERIFY(qobject_cast<orvane_ui::ReportBox*>(QApplication::activeModalWidget()) != nullptr);
+            auto* box = qobject_cast<orvane_ui::ReportBox*>(QApplication::activeModalWidget());
             announcedWhileShown = announced;
             describedWhileShown = DescriptionOf(window->Text1);
             box->accept();

@@ -22,6 +22,7 @@
 #include <QtTest>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 
 #include "ui/device_pixels.h"
@@ -40,7 +41,7 @@ bool Distinct(QColor a, QColor b) {
            24;
 }
 
-enum class Edge { Top, Bottom, Left, Right };
+enum class Edge : std::uint8_t { Top, Bottom, Left, Right };
 
 const char* EdgeName(Edge edge) {
     switch (edge) {
