@@ -16,8 +16,13 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 jobs=${1:-$(nproc)}
 
+# Each checker's own words are shown when it finds fault.
 desktop-file-validate desktop/org.orvane.Orvane.desktop
-appstreamcli validate --no-net desktop/org.orvane.Orvane.metainfo.xml >/dev/null
+appstream=$(appstreamcli validate --no-net desktop/org.orvane.Orvane.metainfo.xml 2>&1) || {
+  echo "$appstream" >&2
+  echo "appstreamcli finds fault with the metainfo" >&2
+  exit 1
+}
 
 # dpkg-buildpackage writes its results beside the source folder, so the copy
 # of the tree it builds from goes one level down in build-deb/. The copy
@@ -53,11 +58,19 @@ for file in usr/share/applications/org.orvane.Orvane.desktop usr/share/metainfo/
   [ -f "$root/$file" ] || { echo "package lacks $file" >&2; exit 1; }
 done
 
-# Debian 12's C start files carry no control-flow protection mark, so no
-# program built there does; and the program's only fortifiable calls are the
-# standard library's copies of unknown size. blhc above shows that fortify
-# was on for every compile.
-hardening-check --quiet --nocfprotection --nofortify "$root/usr/bin/orvane"
+# The marks asked for are those the release's toolchain can give. The
+# program's only fortifiable calls are the standard library's copies of
+# unknown size; blhc above shows that fortify was on for every compile. A
+# program carries the control-flow protection mark only where the C start
+# files carry it too, which Debian's do not on every release. Branch
+# protection exists on arm64 only, though some versions of hardening-check
+# ask for it everywhere.
+skip=(--nofortify)
+readelf -n "$(gcc -print-file-name=Scrt1.o)" | grep -q 'feature:.*IBT' || skip+=(--nocfprotection)
+if [ "$arch" != arm64 ] && hardening-check --help 2>&1 | grep -q -- --nobranchprotection; then
+  skip+=(--nobranchprotection)
+fi
+hardening-check --quiet "${skip[@]}" "$root/usr/bin/orvane"
 
 mandb --quiet "$root/usr/share/man"
 man -M "$root/usr/share/man" -k calculator | grep -q '^orvane (1)' || { echo "man -k calculator does not list orvane(1)" >&2; exit 1; }
