@@ -66,10 +66,10 @@ done
 # protection exists on arm64 only, though some versions of hardening-check
 # ask for it everywhere.
 skip=(--nofortify)
-readelf -n "$(gcc -print-file-name=Scrt1.o)" | grep -q 'feature:.*IBT' || skip+=(--nocfprotection)
-if [ "$arch" != arm64 ] && hardening-check --help 2>&1 | grep -q -- --nobranchprotection; then
-  skip+=(--nobranchprotection)
-fi
+start_notes=$(readelf -n "$(gcc -print-file-name=Scrt1.o)")
+[[ $start_notes == *"feature: IBT"* ]] || skip+=(--nocfprotection)
+checks=$(hardening-check --help 2>&1 || true)
+[ "$arch" != arm64 ] && [[ $checks == *--nobranchprotection* ]] && skip+=(--nobranchprotection)
 hardening-check --quiet "${skip[@]}" "$root/usr/bin/orvane"
 
 mandb --quiet "$root/usr/share/man"
