@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 
 #include "engine/driver.h"
 #include "engine/reports.h"
@@ -193,9 +194,24 @@ void mathForm1::closeEvent(QCloseEvent* event) {
 // While a value is awaited the buttons are disabled once this window has
 // handed the focus to the dialog: in the active window a disabled button
 // would pass its focus on to the next, and a screen reader would speak each.
+// Whatever makes this window active again meanwhile (a click on a disabled
+// button or on the background, a restore from the task bar), the dialog
+// takes the keyboard back, so the keys typed next go to the value box. A
+// click on Exit or on the close control still lands where it was aimed.
 void mathForm1::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::ActivationChange && awaitingValue_ && !isActiveWindow()) EnableCommands(false);
+    if (event->type() == QEvent::ActivationChange && awaitingValue_) {
+        if (isActiveWindow()) {
+            // Once the activation has been delivered in full.
+            QTimer::singleShot(0, this, [this] { HandKeyboardToDialog(); });
+        } else {
+            EnableCommands(false);
+        }
+    }
     QWidget::changeEvent(event);
+}
+
+void mathForm1::HandKeyboardToDialog() {
+    if (awaitingValue_ && isActiveWindow() && dialog_ != nullptr && dialog_->isVisible()) dialog_->activateWindow();
 }
 
 // Keys reach the window itself only when none of its controls has the focus;
@@ -213,7 +229,12 @@ bool mathForm1::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+// A disabled button passes the focus along the tab order, which would leave
+// it on Exit, one key from ending the program once this window is active
+// again; the expression box holds it instead. The window is inactive here,
+// so no control is told that it has the focus.
 void mathForm1::EnableCommands(bool enabled) {
+    if (!enabled && qobject_cast<QPushButton*>(focusWidget()) != nullptr) Text1->setFocus(Qt::OtherFocusReason);
     for (QPushButton* button : {Command1, Command2, Command4, Command5, Command6, Command7, Command8}) {
         button->setEnabled(enabled);
     }

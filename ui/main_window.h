@@ -95,6 +95,8 @@ private:
     void ForgetOutcome(const QFocusEvent& event);
     // Every button but Exit, which must stay usable while a value is awaited.
     void EnableCommands(bool enabled);
+    // While a value is awaited the keyboard belongs to the dialog.
+    void HandKeyboardToDialog();
     mathForm2& Dialog();
 
     // A window of its own, so that Tab never wanders between the two.

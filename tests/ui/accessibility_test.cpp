@@ -199,6 +199,41 @@ private slots:
         }
     }
 
+    // Activating the main window while a value is awaited, as a click on a
+    // disabled button does, hands the keyboard back to the value box: no
+    // button of the main window is told on the way that it has the focus.
+    void mainWindowActivatedDuringTheWait() {
+        window->Text1->setPlainText(QStringLiteral("<x> + 1"));
+        window->Command1->setFocus();  // where a click on Evaluate leaves it
+        bool handedBack = false;
+        QTimer::singleShot(0, this, [this, &handedBack] {
+            orvane_ui::mathForm2* dialog = window->ValueDialog();
+            const auto answer = qScopeGuard([dialog] {
+                if (dialog == nullptr) return;
+                dialog->Text1->setText(QStringLiteral("2"));
+                dialog->Command1->click();
+            });
+            QTRY_VERIFY(dialog != nullptr && dialog->isActiveWindow());
+            events.clear();
+            bool activated = false;
+            const QMetaObject::Connection watch =
+                connect(qApp, &QGuiApplication::focusWindowChanged, this,
+                        [this, &activated](QWindow* focused) { activated |= focused == window->windowHandle(); });
+            window->activateWindow();
+            QTRY_VERIFY(activated);
+            disconnect(watch);
+            QTRY_VERIFY(dialog->isActiveWindow());
+            QCOMPARE(QApplication::focusWidget(), dialog->Text1);
+            handedBack = true;
+        });
+        window->Command1->click();
+        QVERIFY(handedBack);
+        for (QPushButton* button : window->findChildren<QPushButton*>()) {
+            QVERIFY2(CountEvents(button, QAccessible::Focus) == 0, qPrintable(button->objectName()));
+        }
+        QCOMPARE(NameOf(window->Label3), QStringLiteral("3"));
+    }
+
     // While the dialog waits only Exit can be pressed, also where another
     // window had taken the activation before the question came; afterwards
     // every button is back.

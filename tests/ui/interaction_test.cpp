@@ -19,6 +19,7 @@
 
 #include "engine/engine_state.h"
 #include "ui/main_window.h"
+#include "ui/report_box.h"
 #include "ui/text_box.h"
 #include "ui/value_dialog.h"
 
@@ -35,6 +36,13 @@ private:
     // Runs `duringWait` once the value dialog is up and active, inside the
     // evaluation's wait, then clicks Evaluate and returns when it has run.
     void EvaluateWhileDialog(const QString& expression, const std::function<void(mathForm2&)>& duringWait) {
+        PressWhileDialog(
+            expression, [this] { window->Command1->click(); }, duringWait);
+    }
+
+    // The same with `press` for the click that starts the evaluation.
+    void PressWhileDialog(const QString& expression, const std::function<void()>& press,
+                          const std::function<void(mathForm2&)>& duringWait) {
         window->Text1->setPlainText(expression);
         bool ran = false;
         QTimer::singleShot(0, window, [&] {
@@ -46,8 +54,24 @@ private:
             // Whatever the test did, the evaluation must not hang here.
             if (dialog->isVisible()) dialog->Command2->click();
         });
-        window->Command1->click();
+        press();
         QVERIFY(ran);
+    }
+
+    // Makes the main window active as the window system does, and waits until
+    // it has been; `focusThen` is the control that was to get the focus.
+    void ActivateMainWindow(QWidget*& focusThen) {
+        bool activated = false;
+        const QMetaObject::Connection watch =
+            connect(qApp, &QGuiApplication::focusWindowChanged, window, [&](QWindow* focused) {
+                if (focused == window->windowHandle() && !activated) {
+                    activated = true;
+                    focusThen = window->focusWidget();
+                }
+            });
+        window->activateWindow();
+        QTRY_VERIFY(activated);
+        disconnect(watch);
     }
 
     QList<QPushButton*> Buttons() const {
@@ -433,6 +457,64 @@ private slots:
         QVERIFY(!engine.evaluationRunning);
     }
 
+    // However the main window becomes active while a value is awaited, the
+    // keys typed next go where a keyboard sends them and answer the dialog;
+    // meanwhile the main window's focus rests on no button, all of which but
+    // Exit are disabled.
+    void keysAfterTheMainWindowWasActivatedAnswerTheDialog_data() {
+        QTest::addColumn<QString>("button");  // clicked to start the evaluation
+        QTest::addColumn<QString>("then");    // what else happens to the main window
+        QTest::newRow("double-click on Evaluate") << "Command1"
+                                                  << "second click";
+        QTest::newRow("double-click on Tokens") << "Command5"
+                                                << "second click";
+        QTest::newRow("double-click on Trace") << "Command6"
+                                               << "second click";
+        QTest::newRow("click on the background") << "Command1"
+                                                 << "background";
+        QTest::newRow("minimised and restored") << "Command1"
+                                                << "restore";
+    }
+
+    void keysAfterTheMainWindowWasActivatedAnswerTheDialog() {
+        QFETCH(QString, button);
+        QFETCH(QString, then);
+        auto* pressed = window->findChild<QPushButton*>(button);
+        QVERIFY(pressed != nullptr);
+        // Tokens and Trace end with a report box; it is closed as it opens.
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, this, [] {
+            if (auto* box = qobject_cast<orvane_ui::ReportBox*>(QApplication::activeModalWidget())) {
+                box->OkButton()->click();
+            }
+        });
+        closer.start(10);
+        QWidget* focusThen = nullptr;
+        PressWhileDialog(
+            QStringLiteral("<x> + 1"), [pressed] { QTest::mouseClick(pressed, Qt::LeftButton); },
+            [&](mathForm2& dialog) {
+                if (then == QLatin1String("second click")) {
+                    QTest::mouseClick(pressed, Qt::LeftButton);
+                } else if (then == QLatin1String("background")) {
+                    QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(30, 30));
+                } else {
+                    window->showMinimized();
+                    window->showNormal();
+                }
+                ActivateMainWindow(focusThen);
+                QTRY_COMPARE(QApplication::activeWindow(), &dialog);
+                QVERIFY2(qobject_cast<QPushButton*>(window->focusWidget()) == nullptr,
+                         qPrintable(window->focusWidget()->objectName()));
+                QWidget* const keyboard = nullptr;  // the keys go to the focus, as typed
+                QTest::keyClicks(keyboard, QStringLiteral("5"));
+                QTest::keyClick(keyboard, Qt::Key_Return);
+                QVERIFY(!dialog.isVisible());
+            });
+        QVERIFY(focusThen != nullptr);
+        QVERIFY2(qobject_cast<QPushButton*>(focusThen) == nullptr, qPrintable(focusThen->objectName()));
+        QCOMPARE(window->Label3->text(), QStringLiteral("\n        6"));
+    }
+
     void buttonsComeBackAfterAMissingValue() {
         EvaluateWhileDialog(QStringLiteral("<x> + 1"), [](mathForm2& dialog) { dialog.Command2->click(); });
         QCOMPARE(window->Label3->text(), QStringLiteral("\n        Missing variable value"));
@@ -441,16 +523,25 @@ private slots:
 
     void endingDuringTheWait_data() {
         QTest::addColumn<QString>("how");
-        QTest::newRow("Exit") << "Exit";
-        QTest::newRow("Escape") << "Escape";
-        QTest::newRow("close control") << "close";
+        QTest::addColumn<bool>("mainActivatedFirst");  // and the keyboard handed back to the dialog
+        QTest::newRow("Exit") << "Exit" << false;
+        QTest::newRow("Escape") << "Escape" << false;
+        QTest::newRow("close control") << "close" << false;
+        QTest::newRow("Exit after the main window was activated") << "Exit" << true;
+        QTest::newRow("close control after the main window was activated") << "close" << true;
     }
 
     // The waiting evaluation returns without a second question and without
     // touching either window.
     void endingDuringTheWait() {
         QFETCH(QString, how);
-        EvaluateWhileDialog(QStringLiteral("<x> + <y>"), [&](mathForm2&) {
+        QFETCH(bool, mainActivatedFirst);
+        EvaluateWhileDialog(QStringLiteral("<x> + <y>"), [&](mathForm2& dialog) {
+            if (mainActivatedFirst) {
+                QWidget* focusThen = nullptr;
+                ActivateMainWindow(focusThen);
+                QTRY_COMPARE(QApplication::activeWindow(), &dialog);
+            }
             if (how == QLatin1String("Exit")) {
                 window->Command3->click();
             } else if (how == QLatin1String("Escape")) {
@@ -476,8 +567,12 @@ private slots:
             QVERIFY(dialog.isVisible());
             QTest::keyClick(dialog.Text1, Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), dialog.Command1);
-            window->activateWindow();
-            QTRY_COMPARE(QApplication::activeWindow(), window);
+            // Away to another window: the main window would hand the
+            // keyboard straight back.
+            QWidget other;
+            other.show();
+            other.activateWindow();
+            QTRY_COMPARE(QApplication::activeWindow(), &other);
             QCOMPARE(dialog.Label2->text(), QStringLiteral("Please enter a numeric value"));
             dialog.activateWindow();
             QTRY_COMPARE(QApplication::activeWindow(), &dialog);
