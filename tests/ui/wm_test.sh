@@ -9,7 +9,10 @@
 # The main window's client area stands at 603,158 with 592 x 381 pixels; the
 # value dialog is centred on it at its first and its second showing, to the
 # pixel, and stands at the same place both times; neither window can be
-# maximised or resized. Ends with Exit and exit status 0.
+# maximised or resized. Whatever makes the main window active while a value
+# is awaited (a click on its background, a double-click on Evaluate, Tokens or
+# Trace, minimising and restoring it), the keys typed next answer the dialog.
+# Ends with Exit during a wait and exit status 0.
 set -euo pipefail
 wm=$1
 program=$2
@@ -18,7 +21,7 @@ program=$2
 # shellcheck source=tests/ui/private_session.sh
 . "$(dirname "$0")/private_session.sh"
 
-for tool in Xvfb "$wm" xdotool xprop xwininfo xmessage wmctrl; do
+for tool in Xvfb "$wm" xdotool xprop xwininfo xmessage wmctrl xclip; do
   command -v "$tool" >/dev/null || { echo "$tool is missing: run scripts/install-deps" >&2; exit 1; }
 done
 
@@ -134,6 +137,7 @@ visible_window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -
 dialog_shown() { [ -n "$(visible_window '^supply variable$')" ]; }
 dialog_hidden() { ! dialog_shown; }
 main_shown() { [ -n "$(visible_window '^Orvane$')" ]; }
+main_hidden() { ! main_shown; }
 has_keyboard() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
 # Whether the first window stands above the second in the window manager's
 # stacking order. The list holds hexadecimal ids, xdotool gives decimal
@@ -197,6 +201,78 @@ fi
 expect_fixed_size "$dialog" "value dialog"
 expect_fixed_size "$main" "main window"
 
+# The window keeps the keyboard for a second on end: the window manager and
+# the program have dealt with every click before it.
+keeps_keyboard() {
+  local kept=0
+  for _ in $(seq 400); do
+    if has_keyboard "$1"; then kept=$((kept + 1)); else kept=0; fi
+    [ "$kept" -ge 20 ] && return 0
+    sleep 0.05
+  done
+  fail "the $2 did not keep the keyboard after $3 (it is with $(xdotool getwindowfocus 2>/dev/null))"
+}
+
+copied() {
+  [ "$(xclip -o -selection clipboard 2>/dev/null || true)" = "$1" ]
+}
+
+report_shown() { [ -n "$(visible_window "^$1\$")" ]; }
+report_closed() { ! report_shown "$1"; }
+
+# With the dialog waiting after `how`: the keys typed next replace its entry
+# with `value` and answer OK; the report box of Tokens or Trace that follows
+# is closed with Return; Copy then gives value + 1.
+expect_answered_by_keys() {  # how value [report-title]
+  keeps_keyboard "$dialog" "value dialog" "$1"
+  xdotool key ctrl+a
+  xdotool type --delay 20 "$2"
+  xdotool key Return
+  wait_for "the dialog to hide after $1" dialog_hidden
+  if [ -n "${3:-}" ]; then
+    wait_for "the $3 box after $1" report_shown "$3"
+    keeps_keyboard "$(visible_window "^$3\$")" "$3 box" "$1"
+    xdotool key Return
+    wait_for "the $3 box to close after $1" report_closed "$3"
+  fi
+  keeps_keyboard "$main" "main window" "the answer after $1"
+  click_at "$main" $(centre 5000 4800 880 495)  # Copy
+  wait_for "the result of $1 on the clipboard" copied $(($2 + 1))
+}
+
+# A new question for <x>, asked from the main window with a click of `button`.
+ask_with() {  # button-place clicks
+  click_at "$main" $(centre 7200 1440 1300 495)  # Clear
+  keeps_keyboard "$main" "main window" "Clear"
+  xdotool type --delay 20 "<x> + 1"
+  xdotool mousemove --window "$main" $(centre $1) click --repeat "$2" --delay 150 1
+  wait_for "the value dialog" dialog_shown
+}
+
+# The dialog of the second showing still waits.
+click_at "$main" 30 30  # the main window's background
+expect_answered_by_keys "a click on the main window's background" 5
+
+# The second click lands on the disabled button, or on the dialog where that
+# stands over the button.
+ask_with "7200 700 1300 600" 2
+expect_answered_by_keys "a double-click on Evaluate" 6
+ask_with "7200 2800 1300 495" 2
+expect_answered_by_keys "a double-click on Tokens" 7 "Token List"
+ask_with "7200 3400 1300 495" 2
+expect_answered_by_keys "a double-click on Trace" 8 "Trace"
+
+ask_with "7200 700 1300 600" 1
+keeps_keyboard "$dialog" "value dialog" "Evaluate"
+xdotool windowminimize "$main"
+wait_for "the main window to be minimised" main_hidden
+xdotool windowactivate "$main"
+wait_for "the main window to be restored" main_shown
+expect_answered_by_keys "minimising and restoring the main window" 9
+
+# Exit still ends the program while a value is awaited.
+ask_with "7200 700 1300 600" 1
+keeps_keyboard "$dialog" "value dialog" "Evaluate"
 click_at "$main" $(centre 7200 4800 1300 495)  # Exit
 for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$app_pid" 2>/dev/null && fail "the program did not end after Exit"
