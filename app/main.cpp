@@ -7,6 +7,8 @@
 #include <QEvent>
 #include <QIcon>
 #include <QTimer>
+#include <cstdio>
+#include <memory>
 
 #include "app/window_system.h"
 #include "ui/font_config.h"
@@ -37,9 +39,17 @@ protected:
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // Where no display answers the program ends with a line that says so,
+    // rather than the application object's abort and core dump.
+    auto display = std::make_unique<DisplayCheck>(argc, argv);
+    if (!display->Failure().empty()) {
+        std::fprintf(stderr, "%s\n", display->Failure().c_str());
+        return 1;
+    }
     PreferX11();
     orvane_ui::LimitFontsToWindowFaces();
     QApplication app(argc, argv);
+    display.reset();
     QGuiApplication::setDesktopFileName(QStringLiteral("org.orvane.Orvane"));
     orvane_ui::mathForm1 window;
     IconAfterFirstPaint icon;
