@@ -113,13 +113,29 @@ void TextBox::InsertTyped(QString text) {
     ensureCursorVisible();
 }
 
+// A character outside the Basic Multilingual Plane is selected whole or not
+// at all: half of its surrogate pair shows no highlight, or a broken glyph.
+// A caret inside a pair stands before it.
 void TextBox::Select(int start, int length) {
     const int end = Length();
-    start = std::clamp(start, 0, end);
+    int first = std::clamp(start, 0, end);
+    int last = std::clamp(start + length, first, end);
+    const bool caret = last == first;
+    if (InsidePair(first)) --first;
+    if (caret) {
+        last = first;
+    } else if (InsidePair(last)) {
+        ++last;
+    }
     QTextCursor cursor = textCursor();
-    cursor.setPosition(start);
-    cursor.setPosition(std::clamp(start + length, start, end), QTextCursor::KeepAnchor);
+    cursor.setPosition(first);
+    cursor.setPosition(last, QTextCursor::KeepAnchor);
     setTextCursor(cursor);
+}
+
+bool TextBox::InsidePair(int position) const {
+    const QTextDocument* text = document();
+    return text->characterAt(position).isLowSurrogate() && text->characterAt(position - 1).isHighSurrogate();
 }
 
 // A key that would add characters beyond the limit is refused; every other

@@ -29,6 +29,8 @@ public:
     // still fits under the limit.
     void InsertTyped(QString text);
 
+    // Positions and lengths count UTF-16 units; a surrogate pair is never
+    // split by the selection.
     void Select(int start, int length);
     int SelectionStart() const;
     int SelectionLength() const;
@@ -42,6 +44,8 @@ protected:
 private:
     void PaintFrame();
     int Room() const;
+    // Whether the position falls between the two halves of a surrogate pair.
+    bool InsidePair(int position) const;
     void DropUndoHistory();
 };
 

@@ -256,6 +256,38 @@ private slots:
         QCOMPARE(window->Text1->RawText(), after);
     }
 
+    // A selection takes a character outside the Basic Multilingual Plane
+    // whole, whichever half of its surrogate pair it starts or ends in; a
+    // caret inside one stands before it.
+    void selectionKeepsSurrogatePairsWhole_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<int>("selectedStart");
+        QTest::addColumn<int>("selectedLength");
+        const QString pair = QStringLiteral("a\U0001F600b");  // the pair at 1 and 2
+        QTest::newRow("from its first half") << pair << 1 << 1 << 1 << 2;
+        QTest::newRow("from its second half") << pair << 2 << 1 << 1 << 2;
+        QTest::newRow("ending in it") << pair << 0 << 2 << 0 << 3;
+        QTest::newRow("across it") << pair << 0 << 4 << 0 << 4;
+        QTest::newRow("caret inside it") << pair << 2 << 0 << 1 << 0;
+        QTest::newRow("at the end of the text") << QStringLiteral("a\U0001F600") << 1 << 1 << 1 << 2;
+        QTest::newRow("beyond the end") << QStringLiteral("a\U0001F600") << 2 << 5 << 1 << 2;
+        QTest::newRow("no pair") << QStringLiteral("abc") << 1 << 1 << 1 << 1;
+    }
+
+    void selectionKeepsSurrogatePairsWhole() {
+        QFETCH(QString, text);
+        QFETCH(int, start);
+        QFETCH(int, length);
+        QFETCH(int, selectedStart);
+        QFETCH(int, selectedLength);
+        window->Text2->setPlainText(text);
+        window->Text2->Select(start, length);
+        QCOMPARE(window->Text2->SelectionStart(), selectedStart);
+        QCOMPARE(window->Text2->SelectionLength(), selectedLength);
+    }
+
     void typingStopsAtTheLimit() {
         window->Text1->setPlainText(Repeated('a', 998));
         window->Text1->moveCursor(QTextCursor::End);
