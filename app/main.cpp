@@ -11,8 +11,8 @@
 #include <memory>
 
 #include "app/window_system.h"
-#include "ui/font_config.h"
-#include "ui/main_window.h"
+#include "ui/desktop/font_set.h"
+#include "ui/windows/main_window.h"
 
 namespace {
 

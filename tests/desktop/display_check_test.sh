@@ -11,13 +11,13 @@
 # with a Wayland socket that nobody listens on. A platform the user chose
 # that needs no display is left alone, and an X server whose only client the
 # program is does not lose it to the check.
-#   tests/ui/display_check_test.sh PROGRAM
+#   tests/desktop/display_check_test.sh PROGRAM
 set -euo pipefail
 program=$1
+# shellcheck source=tests/desktop/needs.sh
+. "$(dirname "$0")/needs.sh"
+needs Xvfb xdotool /usr/bin/python3
 
-for tool in Xvfb xdotool /usr/bin/python3; do
-  command -v "$tool" >/dev/null || { echo "$tool is missing: run scripts/install-deps" >&2; exit 1; }
-done
 
 work=$(mktemp -d)
 app_pid=

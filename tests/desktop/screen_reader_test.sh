@@ -13,18 +13,18 @@
 # refusal; "Enter a math expression"; a report box; and no focus walking
 # along the buttons while the dialog waits. It prints the time from the last
 # key of each step to the speech.
-#   tests/ui/screen_reader_test.sh PROGRAM
+#   tests/desktop/screen_reader_test.sh PROGRAM
 set -euo pipefail
 program=$(realpath "$1")
+# shellcheck source=tests/desktop/needs.sh
+. "$(dirname "$0")/needs.sh"
+needs dbus-run-session Xvfb openbox orca speech-dispatcher xdotool xprop xmessage
 
 here=$(dirname "$0")
 # A session bus, a home and a runtime directory of its own.
-# shellcheck source=tests/ui/private_session.sh
+# shellcheck source=tests/desktop/private_session.sh
 . "$here/private_session.sh"
 
-for tool in Xvfb openbox orca speech-dispatcher xdotool xprop xmessage; do
-  command -v "$tool" >/dev/null || { echo "$tool is missing: run scripts/install-deps" >&2; exit 1; }
-done
 
 # Speech goes nowhere: the dummy module, with a sound device that discards.
 mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher"
@@ -60,7 +60,7 @@ wait_for() {
   return 1
 }
 
-# shellcheck source=tests/ui/x_server.sh
+# shellcheck source=tests/desktop/x_server.sh
 . "$here/x_server.sh"
 start_xvfb "$work" || fail "Xvfb did not start"
 start_wm openbox "$work" || fail "openbox did not start"

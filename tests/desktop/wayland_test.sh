@@ -9,17 +9,17 @@
 # expression, asks for a variable, and Exit ends it with status 0. Then its
 # choice of window system where an X display is there as well: X11 under a
 # Wayland session, Wayland when the user asks for it with QT_QPA_PLATFORM.
-#   tests/ui/wayland_test.sh PROGRAM
+#   tests/desktop/wayland_test.sh PROGRAM
 set -euo pipefail
 program=$1
 here=$(dirname "$0")
+# shellcheck source=tests/desktop/needs.sh
+. "$(dirname "$0")/needs.sh"
+needs dbus-run-session weston Xvfb xdotool xprop /usr/bin/python3
 
-# shellcheck source=tests/ui/private_session.sh
+# shellcheck source=tests/desktop/private_session.sh
 . "$here/private_session.sh"
 
-for tool in weston Xvfb xdotool xprop /usr/bin/python3; do
-  command -v "$tool" >/dev/null || { echo "$tool is missing: run scripts/install-deps" >&2; exit 1; }
-done
 
 xvfb_pid=
 weston_pid=
@@ -53,7 +53,7 @@ for _ in $(seq 200); do [ -S "$XDG_RUNTIME_DIR/orvane-test" ] && break; sleep 0.
 [ -S "$XDG_RUNTIME_DIR/orvane-test" ] || fail "weston did not start"
 wayland_display=orvane-test
 
-# shellcheck source=tests/ui/x_server.sh
+# shellcheck source=tests/desktop/x_server.sh
 . "$here/x_server.sh"
 start_xvfb "$work"
 x_display=$DISPLAY

@@ -6,16 +6,19 @@
 
 # Runs a program as if a screen reader were listening: a private session
 # bus, the accessibility bus started on it and switched on, and an X server.
-#   tests/ui/with_screen_reader_bus.sh PROGRAM [ARGS...]
+#   tests/desktop/with_screen_reader_bus.sh PROGRAM [ARGS...]
 set -euo pipefail
-# shellcheck source=tests/ui/private_session.sh
+# shellcheck source=tests/desktop/needs.sh
+. "$(dirname "$0")/needs.sh"
+needs dbus-run-session dbus-send Xvfb xprop
+# shellcheck source=tests/desktop/private_session.sh
 . "$(dirname "$0")/private_session.sh"
 program=$1
 shift
 dbus-send --session --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
   string:org.a11y.Status string:IsEnabled variant:boolean:true
 export QT_QPA_PLATFORM=xcb QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-# shellcheck source=tests/ui/x_server.sh
+# shellcheck source=tests/desktop/x_server.sh
 . "$(dirname "$0")/x_server.sh"
 start_xvfb "$work"
 status=0

@@ -5,7 +5,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # The two windows under a real window manager on Xvfb:
-#   tests/ui/wm_test.sh openbox|xfwm4 PROGRAM
+#   tests/desktop/wm_test.sh openbox|xfwm4 PROGRAM
 # The main window's client area stands at 603,158 with 592 x 381 pixels; the
 # value dialog is centred on it at its first and its second showing, to the
 # pixel, and stands at the same place both times; neither window can be
@@ -16,14 +16,14 @@
 set -euo pipefail
 wm=$1
 program=$2
+# shellcheck source=tests/desktop/needs.sh
+. "$(dirname "$0")/needs.sh"
+needs dbus-run-session Xvfb "$wm" xdotool xprop xwininfo xmessage wmctrl xclip
 
 # xfwm4 reads its settings from xfconf, which it reaches over a session bus.
-# shellcheck source=tests/ui/private_session.sh
+# shellcheck source=tests/desktop/private_session.sh
 . "$(dirname "$0")/private_session.sh"
 
-for tool in Xvfb "$wm" xdotool xprop xwininfo xmessage wmctrl xclip; do
-  command -v "$tool" >/dev/null || { echo "$tool is missing: run scripts/install-deps" >&2; exit 1; }
-done
 
 xvfb_pid=
 wm_pid=
@@ -53,7 +53,7 @@ wait_for() {
 unset WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb
 
-# shellcheck source=tests/ui/x_server.sh
+# shellcheck source=tests/desktop/x_server.sh
 . "$(dirname "$0")/x_server.sh"
 start_xvfb "$work"
 

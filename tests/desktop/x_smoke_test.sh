@@ -10,10 +10,10 @@
 # dialog waits. Both runs must end with exit status 0.
 set -euo pipefail
 program=$1
+# shellcheck source=tests/desktop/needs.sh
+. "$(dirname "$0")/needs.sh"
+needs Xvfb xprop xdotool xclip
 
-for tool in Xvfb xdotool xclip; do
-  command -v "$tool" >/dev/null || { echo "$tool is missing: run scripts/install-deps" >&2; exit 1; }
-done
 
 work=$(mktemp -d)
 xvfb_pid=
@@ -25,7 +25,7 @@ finish() {
 }
 trap finish EXIT
 
-# shellcheck source=tests/ui/x_server.sh
+# shellcheck source=tests/desktop/x_server.sh
 . "$(dirname "$0")/x_server.sh"
 start_xvfb "$work"
 export QT_QPA_PLATFORM=xcb

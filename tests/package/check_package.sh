@@ -75,5 +75,5 @@ hardening-check --quiet "${skip[@]}" "$root/usr/bin/orvane"
 mandb --quiet "$root/usr/share/man"
 man -M "$root/usr/share/man" -k calculator | grep -q '^orvane (1)' || { echo "man -k calculator does not list orvane(1)" >&2; exit 1; }
 
-tests/ui/x_smoke_test.sh "$root/usr/bin/orvane"
+tests/desktop/x_smoke_test.sh "$root/usr/bin/orvane"
 echo "package $(basename "$package"): built, linted, unpacked and started"

@@ -13,8 +13,8 @@
 #include "script_report.h"
 #include "script_step.h"
 #include "script_user.h"
-#include "ui/font_config.h"
-#include "ui/main_window.h"
+#include "ui/desktop/font_set.h"
+#include "ui/windows/main_window.h"
 
 namespace {
 

@@ -14,10 +14,10 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "ui/main_window.h"
-#include "ui/report_box.h"
-#include "ui/text_box.h"
-#include "ui/value_dialog.h"
+#include "ui/windows/main_window.h"
+#include "ui/windows/report_box.h"
+#include "ui/widgets/text_box.h"
+#include "ui/windows/value_dialog.h"
 
 namespace orvane_script {
 

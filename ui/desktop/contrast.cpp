@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/contrast.h"
+#include "ui/desktop/contrast.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/font_config.h"
+#include "ui/desktop/font_set.h"
 
 #include <fontconfig/fontconfig.h>
 
@@ -12,7 +12,7 @@
 #include <QString>
 #include <algorithm>
 
-#include "ui/fonts.h"
+#include "ui/desktop/faces.h"
 
 namespace orvane_ui {
 

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/line_breaks.h"
+#include "ui/desktop/line_breaks.h"
 
 namespace orvane_ui {
 

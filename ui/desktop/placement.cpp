@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/placement.h"
+#include "ui/desktop/placement.h"
 
 #include <QGuiApplication>
 #include <QScreen>

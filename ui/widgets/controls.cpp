@@ -2,14 +2,14 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/controls.h"
+#include "ui/widgets/controls.h"
 
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 
-#include "ui/contrast.h"
-#include "ui/device_pixels.h"
+#include "ui/desktop/contrast.h"
+#include "ui/desktop/device_pixels.h"
 
 namespace orvane_ui {
 

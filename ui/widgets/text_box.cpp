@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/text_box.h"
+#include "ui/widgets/text_box.h"
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -14,8 +14,8 @@
 #include <QTextDocument>
 #include <algorithm>
 
-#include "ui/device_pixels.h"
-#include "ui/line_breaks.h"
+#include "ui/desktop/device_pixels.h"
+#include "ui/desktop/line_breaks.h"
 
 namespace orvane_ui {
 

@@ -2,15 +2,15 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/accessibility.h"
+#include "ui/windows/accessibility.h"
 
 #include <QAccessibleWidget>
 #include <QLabel>
 #include <QString>
 #include <mutex>
 
-#include "ui/main_window.h"
-#include "ui/value_dialog.h"
+#include "ui/windows/main_window.h"
+#include "ui/windows/value_dialog.h"
 
 namespace orvane_ui {
 

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/main_window.h"
+#include "ui/windows/main_window.h"
 
 #include <QClipboard>
 #include <QCloseEvent>
@@ -15,13 +15,13 @@
 
 #include "engine/driver.h"
 #include "engine/reports.h"
-#include "ui/accessibility.h"
-#include "ui/controls.h"
-#include "ui/fonts.h"
-#include "ui/placement.h"
-#include "ui/text_box.h"
-#include "ui/twips.h"
-#include "ui/value_dialog.h"
+#include "ui/windows/accessibility.h"
+#include "ui/widgets/controls.h"
+#include "ui/desktop/faces.h"
+#include "ui/desktop/placement.h"
+#include "ui/widgets/text_box.h"
+#include "ui/desktop/twips.h"
+#include "ui/windows/value_dialog.h"
 
 namespace orvane_ui {
 

@@ -11,13 +11,13 @@
 #include <QLineEdit>
 #include <QWindow>
 
-#include "ui/accessibility.h"
-#include "ui/line_breaks.h"
-#include "ui/main_window.h"
-#include "ui/placement.h"
-#include "ui/report_box.h"
-#include "ui/text_box.h"
-#include "ui/value_dialog.h"
+#include "ui/windows/accessibility.h"
+#include "ui/desktop/line_breaks.h"
+#include "ui/windows/main_window.h"
+#include "ui/desktop/placement.h"
+#include "ui/windows/report_box.h"
+#include "ui/widgets/text_box.h"
+#include "ui/windows/value_dialog.h"
 
 namespace orvane_ui {
 

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/report_box.h"
+#include "ui/windows/report_box.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDialogButtonBox>
@@ -18,9 +18,9 @@
 #include <QtMath>
 #include <algorithm>
 
-#include "ui/controls.h"
-#include "ui/fonts.h"
-#include "ui/line_breaks.h"
+#include "ui/widgets/controls.h"
+#include "ui/desktop/faces.h"
+#include "ui/desktop/line_breaks.h"
 
 namespace orvane_ui {
 

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/value_dialog.h"
+#include "ui/windows/value_dialog.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -13,10 +13,10 @@
 #include "engine/engine_state.h"
 #include "engine/number_text.h"
 #include "engine/text_ops.h"
-#include "ui/accessibility.h"
-#include "ui/controls.h"
-#include "ui/fonts.h"
-#include "ui/twips.h"
+#include "ui/windows/accessibility.h"
+#include "ui/widgets/controls.h"
+#include "ui/desktop/faces.h"
+#include "ui/desktop/twips.h"
 
 namespace orvane_ui {
 

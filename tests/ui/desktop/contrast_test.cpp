@@ -17,11 +17,11 @@
 #include <QtTest>
 #include <algorithm>
 
-#include "ui/contrast.h"
-#include "ui/main_window.h"
-#include "ui/report_box.h"
-#include "ui/text_box.h"
-#include "ui/value_dialog.h"
+#include "ui/desktop/contrast.h"
+#include "ui/windows/main_window.h"
+#include "ui/windows/report_box.h"
+#include "ui/widgets/text_box.h"
+#include "ui/windows/value_dialog.h"
 
 using orvane_ui::ContrastRatio;
 using orvane_ui::mathForm1;

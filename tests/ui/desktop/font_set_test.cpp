@@ -27,13 +27,13 @@
 #include <QtTest>
 
 #include "engine/engine_state.h"
-#include "ui/font_config.h"
-#include "ui/fonts.h"
-#include "ui/line_breaks.h"
-#include "ui/main_window.h"
-#include "ui/report_box.h"
-#include "ui/text_box.h"
-#include "ui/value_dialog.h"
+#include "ui/desktop/font_set.h"
+#include "ui/desktop/faces.h"
+#include "ui/desktop/line_breaks.h"
+#include "ui/windows/main_window.h"
+#include "ui/windows/report_box.h"
+#include "ui/widgets/text_box.h"
+#include "ui/windows/value_dialog.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include <QtTest>
 
 #include "engine/messages.h"
-#include "ui/main_window.h"
-#include "ui/value_dialog.h"
+#include "ui/windows/main_window.h"
+#include "ui/windows/value_dialog.h"
 
 using orvane_ui::mathForm1;
 using orvane_ui::mathForm2;

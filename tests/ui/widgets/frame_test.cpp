@@ -25,10 +25,10 @@
 #include <cstdint>
 #include <memory>
 
-#include "ui/device_pixels.h"
-#include "ui/main_window.h"
-#include "ui/text_box.h"
-#include "ui/value_dialog.h"
+#include "ui/desktop/device_pixels.h"
+#include "ui/windows/main_window.h"
+#include "ui/widgets/text_box.h"
+#include "ui/windows/value_dialog.h"
 
 using orvane_ui::mathForm1;
 using orvane_ui::mathForm2;

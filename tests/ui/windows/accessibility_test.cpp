@@ -19,11 +19,11 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "ui/accessibility.h"
-#include "ui/main_window.h"
-#include "ui/report_box.h"
-#include "ui/text_box.h"
-#include "ui/value_dialog.h"
+#include "ui/windows/accessibility.h"
+#include "ui/windows/main_window.h"
+#include "ui/windows/report_box.h"
+#include "ui/widgets/text_box.h"
+#include "ui/windows/value_dialog.h"
 
 namespace {
 

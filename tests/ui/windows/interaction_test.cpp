@@ -18,10 +18,10 @@
 #include <functional>
 
 #include "engine/engine_state.h"
-#include "ui/main_window.h"
-#include "ui/report_box.h"
-#include "ui/text_box.h"
-#include "ui/value_dialog.h"
+#include "ui/windows/main_window.h"
+#include "ui/windows/report_box.h"
+#include "ui/widgets/text_box.h"
+#include "ui/windows/value_dialog.h"
 
 using orvane_module::engine;
 using orvane_ui::mathForm1;

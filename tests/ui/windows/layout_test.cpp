@@ -13,11 +13,11 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "ui/fonts.h"
-#include "ui/main_window.h"
-#include "ui/placement.h"
-#include "ui/text_box.h"
-#include "ui/value_dialog.h"
+#include "ui/desktop/faces.h"
+#include "ui/windows/main_window.h"
+#include "ui/desktop/placement.h"
+#include "ui/widgets/text_box.h"
+#include "ui/windows/value_dialog.h"
 
 using orvane_ui::mathForm1;
 using orvane_ui::mathForm2;

@@ -22,7 +22,7 @@
 #include <QtTest>
 #include <functional>
 
-#include "ui/report_box.h"
+#include "ui/windows/report_box.h"
 
 using orvane_ui::ReportBox;
 
