@@ -27,3 +27,10 @@ endif()
 # Debug builds check the bounds of every access to a standard container or
 # view: a read one past the end of a text stops the tests.
 target_compile_definitions(orvane_build_flags INTERFACE $<$<CONFIG:Debug>:_GLIBCXX_ASSERTIONS>)
+
+# The program's own code (the windows and the program, which link
+# orvane_program_flags as well) gives Qt text converted on purpose, never by
+# an implicit cast from a char pointer, whose encoding would be a guess. The
+# tests' JSON fixtures keep the shorter literals.
+add_library(orvane_program_flags INTERFACE)
+target_compile_definitions(orvane_program_flags INTERFACE QT_NO_CAST_FROM_ASCII)

@@ -12,9 +12,14 @@ namespace orvane_ui {
 // The stand-ins are what Debian's font packages install.
 QStringList FaceCandidates(Face face) {
     switch (face) {
-        case Face::Sans: return {"Arial", "Liberation Sans", "DejaVu Sans"};
-        case Face::Mono: return {"Lucida Console", "DejaVu Sans Mono", "Liberation Mono"};
-        case Face::WideSans: return {"Lucida Sans Unicode", "DejaVu Sans", "Liberation Sans"};
+        case Face::Sans:
+            return {QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
+        case Face::Mono:
+            return {QStringLiteral("Lucida Console"), QStringLiteral("DejaVu Sans Mono"),
+                    QStringLiteral("Liberation Mono")};
+        case Face::WideSans:
+            return {QStringLiteral("Lucida Sans Unicode"), QStringLiteral("DejaVu Sans"),
+                    QStringLiteral("Liberation Sans")};
     }
     return {};
 }
