@@ -10,7 +10,8 @@
 # and link had the hardening flags and the program carries their marks;
 # unpacked into a temporary root, its manual page is found by keyword and
 # the program starts on a real X server, shows its window and ends with
-# Escape. The packages are left in build-deb/.
+# Escape. The engine's tests run in the package build. The packages are
+# left in build-deb/.
 #   tests/package/check_package.sh [JOBS]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -37,6 +38,9 @@ log=$out/build.log
 export DEB_BUILD_OPTIONS="parallel=$jobs"
 echo "DEB_BUILD_OPTIONS=$DEB_BUILD_OPTIONS" >"$log"
 (cd "$out/orvane" && dpkg-buildpackage -us -uc) >>"$log" 2>&1 || { cat "$log"; exit 1; }
+
+# The engine's tests ran in the package build (dh_auto_test).
+grep -q 'tests passed, 0 tests failed out of' "$log" || { echo "the package build ran no engine test" >&2; exit 1; }
 
 version=$(dpkg-parsechangelog -l debian/changelog -S Version)
 arch=$(dpkg-architecture -q DEB_HOST_ARCH)
