@@ -11,12 +11,27 @@
 #include <QSet>
 #include <QString>
 #include <algorithm>
+#include <memory>
 
 #include "ui/desktop/faces.h"
 
 namespace orvane_ui {
 
 namespace {
+
+// Fontconfig's objects, each freed by its own function when its owner goes.
+template <auto destroy>
+struct Freed {
+    template <typename T>
+    void operator()(T* object) const {
+        destroy(object);
+    }
+};
+using PatternOwner = std::unique_ptr<FcPattern, Freed<FcPatternDestroy>>;
+using ConfigOwner = std::unique_ptr<FcConfig, Freed<FcConfigDestroy>>;
+using StrSetOwner = std::unique_ptr<FcStrSet, Freed<FcStrSetDestroy>>;
+using StrListOwner = std::unique_ptr<FcStrList, Freed<FcStrListDone>>;
+using CharSetOwner = std::unique_ptr<FcCharSet, Freed<FcCharSetDestroy>>;
 
 // Each accepted family costs a comparison with every installed font at
 // start-up, so the platform's preferences are followed only this far.
@@ -38,26 +53,26 @@ QStringList OwnFamilies() {
 // may depend on the user's language, so the pattern carries it, as the
 // toolkit's does.
 QStringList PlatformFamilies(FcConfig* config, const QStringList& own) {
-    FcPattern* pattern = FcPatternCreate();
-    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("sans-serif"));
-    FcStrSet* langs = FcGetDefaultLangs();
-    FcStrList* langList = FcStrListCreate(langs);
-    if (const FcChar8* lang = FcStrListNext(langList)) FcPatternAddString(pattern, FC_LANG, lang);
-    FcStrListDone(langList);
-    FcStrSetDestroy(langs);
-    FcConfigSubstitute(config, pattern, FcMatchPattern);
+    const PatternOwner pattern(FcPatternCreate());
+    if (pattern == nullptr) return {};
+    FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>("sans-serif"));
+    const StrSetOwner langs(FcGetDefaultLangs());
+    const StrListOwner langList(FcStrListCreate(langs.get()));
+    if (const FcChar8* lang = langList != nullptr ? FcStrListNext(langList.get()) : nullptr) {
+        FcPatternAddString(pattern.get(), FC_LANG, lang);
+    }
+    FcConfigSubstitute(config, pattern.get(), FcMatchPattern);
 
     QStringList families;
     FcChar8* value = nullptr;
-    for (int i = 0;
-         families.size() < platformFamiliesMax && FcPatternGetString(pattern, FC_FAMILY, i, &value) == FcResultMatch;
+    for (int i = 0; families.size() < platformFamiliesMax &&
+                    FcPatternGetString(pattern.get(), FC_FAMILY, i, &value) == FcResultMatch;
          ++i) {
         const QString family = FromFc(value);
         if (families.contains(family, Qt::CaseInsensitive)) continue;
         families += family;
         if (own.contains(family, Qt::CaseInsensitive)) break;
     }
-    FcPatternDestroy(pattern);
     return families;
 }
 
@@ -149,21 +164,17 @@ void CopyFontsOutOfCaches(FcConfig* config) {
     FcFontSet* fonts = FcConfigGetFonts(config, FcSetSystem);
     if (fonts == nullptr) return;
     for (int i = 0; i < fonts->nfont; ++i) {
-        FcPattern* copy = FcPatternDuplicate(fonts->fonts[i]);
+        PatternOwner copy(FcPatternDuplicate(fonts->fonts[i]));
         if (copy == nullptr) continue;
         FcCharSet* charset = nullptr;
-        if (FcPatternGetCharSet(copy, FC_CHARSET, 0, &charset) == FcResultMatch) {
-            FcCharSet* own = FcCharSetUnion(charset, charset);
-            if (own == nullptr) {
-                FcPatternDestroy(copy);
-                continue;
-            }
-            FcPatternDel(copy, FC_CHARSET);
-            FcPatternAddCharSet(copy, FC_CHARSET, own);
-            FcCharSetDestroy(own);
+        if (FcPatternGetCharSet(copy.get(), FC_CHARSET, 0, &charset) == FcResultMatch) {
+            const CharSetOwner own(FcCharSetUnion(charset, charset));
+            if (own == nullptr) continue;
+            FcPatternDel(copy.get(), FC_CHARSET);
+            FcPatternAddCharSet(copy.get(), FC_CHARSET, own.get());  // the pattern keeps a reference of its own
         }
         FcPatternDestroy(fonts->fonts[i]);
-        fonts->fonts[i] = copy;
+        fonts->fonts[i] = copy.release();  // the set owns it now
     }
 }
 
@@ -172,19 +183,19 @@ void CopyFontsOutOfCaches(FcConfig* config) {
 bool LimitFontsToWindowFaces() {
     // The system's configuration with the user's, as fontconfig loads it by
     // default (a minimal one where it cannot be read).
-    FcConfig* config = FcInitLoadConfig();
+    const ConfigOwner config(FcInitLoadConfig());
     if (config == nullptr) return false;
-    const Selection selection = SelectFamilies(config);
+    const Selection selection = SelectFamilies(config.get());
     // No rescan: fontconfig would bring back its default configuration when
     // fonts are installed while the program runs.
-    FcConfigSetRescanInterval(config, 0);
-    const bool limited = FcConfigParseAndLoadFromMemory(
-                             config, reinterpret_cast<const FcChar8*>(SelectionRules(selection).constData()), FcTrue) &&
-                         FcConfigBuildFonts(config) && HasEverythingShown(config, selection.platform);
-    if (limited) CopyFontsOutOfCaches(config);
-    const bool current = limited && FcConfigSetCurrent(config);
-    FcConfigDestroy(config);  // the current configuration holds a reference of its own
-    return current;
+    FcConfigSetRescanInterval(config.get(), 0);
+    const QByteArray rules = SelectionRules(selection);
+    const bool limited =
+        FcConfigParseAndLoadFromMemory(config.get(), reinterpret_cast<const FcChar8*>(rules.constData()), FcTrue) &&
+        FcConfigBuildFonts(config.get()) && HasEverythingShown(config.get(), selection.platform);
+    if (limited) CopyFontsOutOfCaches(config.get());
+    // The current configuration holds a reference of its own.
+    return limited && FcConfigSetCurrent(config.get());
 }
 
 QStringList WindowFontFamilies() { return SelectFamilies(FcConfigGetCurrent()).accepted; }
