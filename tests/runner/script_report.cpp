@@ -11,8 +11,8 @@
 #include <QLineEdit>
 
 #include "engine/engine_state.h"
-#include "ui/windows/main_window.h"
 #include "ui/widgets/text_box.h"
+#include "ui/windows/main_window.h"
 
 namespace orvane_script {
 

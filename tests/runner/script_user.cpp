@@ -14,9 +14,9 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "ui/widgets/text_box.h"
 #include "ui/windows/main_window.h"
 #include "ui/windows/report_box.h"
-#include "ui/widgets/text_box.h"
 #include "ui/windows/value_dialog.h"
 
 namespace orvane_script {

@@ -5,6 +5,8 @@
 #include "ui/windows/accessibility.h"
 
 #include <QAccessibleWidget>
+#include <QEvent>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QString>
 #include <mutex>
@@ -60,6 +62,43 @@ void Announce([[maybe_unused]] QObject* source, [[maybe_unused]] const QString& 
     event.setPoliteness(QAccessible::AnnouncementPoliteness::Assertive);
     QAccessible::updateAccessibility(&event);
 #endif
+}
+
+OutcomeVoice::OutcomeVoice(QLabel* result, QWidget* input, QWidget* standardised)
+    : QObject(result), result_(result), input_(input), standardised_(standardised) {
+    if constexpr (!canAnnounce) {
+        input_->installEventFilter(this);
+        standardised_->installEventFilter(this);
+    }
+}
+
+void OutcomeVoice::Tell(const QString& outcome) {
+    result_->setAccessibleName(outcome);
+    if constexpr (canAnnounce) {
+        pending_ = outcome;
+    } else {
+        Describe(outcome);
+    }
+}
+
+void OutcomeVoice::Speak() {
+    if (!pending_.isEmpty()) Announce(result_, pending_);
+    pending_.clear();
+}
+
+void OutcomeVoice::Describe(const QString& outcome) {
+    input_->setAccessibleDescription(outcome);
+    standardised_->setAccessibleDescription(outcome);
+}
+
+// A box that loses the focus only because a report box opens keeps the
+// outcome, to be spoken when the focus returns.
+bool OutcomeVoice::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusOut &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason) {
+        Describe(QString());
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 }  // namespace orvane_ui

@@ -2,15 +2,17 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Roles that assistive technology is told and that the widgets do not tell
-// by themselves.
+// What the windows tell assistive technology beyond what their widgets tell
+// by themselves: the windows' roles, the value dialog's refusal as a
+// notification, and each outcome of an evaluation, spoken once.
 #pragma once
 
+#include <QObject>
+#include <QString>
 #include <QtGlobal>
 
 class QLabel;
-class QObject;
-class QString;
+class QWidget;
 
 namespace orvane_ui {
 
@@ -31,5 +33,36 @@ constexpr bool canAnnounce = QT_VERSION >= QT_VERSION_CHECK(6, 8, 0);
 // Asks a screen reader to speak the text now, in the name of the source;
 // without canAnnounce it does nothing.
 void Announce(QObject* source, const QString& text);
+
+// How the outcome of an evaluation (the result label's text) reaches a
+// screen reader, once. Where the toolkit can announce, it is announced when
+// the evaluation has ended (Speak): after the focus has come to rest and any
+// report box has closed, so that neither cuts it short. Elsewhere it travels
+// with the focus: every ending of an evaluation gives one of the boxes the
+// focus, and a screen reader speaks the description of the box the focus
+// comes to, so both boxes carry it until the focus moves on to another
+// control; coming back to a box later does not bring it back.
+class OutcomeVoice : public QObject {
+    Q_OBJECT
+public:
+    // The result label, and the boxes an evaluation ends in.
+    OutcomeVoice(QLabel* result, QWidget* input, QWidget* standardised);
+
+    // The result label's new text, spaces and line breaks around it aside.
+    void Tell(const QString& outcome);
+    // The evaluation has ended.
+    void Speak();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Describe(const QString& outcome);
+
+    QLabel* result_;
+    QWidget* input_;
+    QWidget* standardised_;
+    QString pending_;  // told, not yet announced
+};
 
 }  // namespace orvane_ui

@@ -6,7 +6,6 @@
 
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -15,12 +14,12 @@
 
 #include "engine/driver.h"
 #include "engine/reports.h"
-#include "ui/windows/accessibility.h"
-#include "ui/widgets/controls.h"
 #include "ui/desktop/faces.h"
 #include "ui/desktop/placement.h"
-#include "ui/widgets/text_box.h"
 #include "ui/desktop/twips.h"
+#include "ui/widgets/controls.h"
+#include "ui/widgets/text_box.h"
+#include "ui/windows/accessibility.h"
 #include "ui/windows/value_dialog.h"
 
 namespace orvane_ui {
@@ -126,6 +125,8 @@ void mathForm1::BuildControls() {
                                  Command6, Command7, Command3, Text2,    Command8};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
+    voice_ = new OutcomeVoice(Label3, Text1, Text2);
+
     // Key preview: the window sees every key before the control with the focus.
     for (QWidget* control : findChildren<QWidget*>()) control->installEventFilter(this);
 }
@@ -176,7 +177,7 @@ void mathForm1::EvaluateWith(RequestFlag request) {
 
 void mathForm1::Evaluate() {
     orvane_module::EvaluateExpression();
-    AnnounceOutcome();
+    voice_->Speak();
 }
 
 void mathForm1::mathForm1KeyPress(QKeyEvent* event) {
@@ -223,9 +224,6 @@ void mathForm1::keyPressEvent(QKeyEvent* event) {
 
 bool mathForm1::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) mathForm1KeyPress(static_cast<QKeyEvent*>(event));
-    if (event->type() == QEvent::FocusOut && (watched == Text1 || watched == Text2)) {
-        ForgetOutcome(*static_cast<QFocusEvent*>(event));
-    }
     return QWidget::eventFilter(watched, event);
 }
 

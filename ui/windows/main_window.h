@@ -17,12 +17,12 @@
 #include "engine/engine_state.h"
 #include "engine/engine_windows.h"
 
-class QFocusEvent;
 class QLabel;
 class QPushButton;
 
 namespace orvane_ui {
 
+class OutcomeVoice;
 class TextBox;
 class mathForm2;
 
@@ -91,8 +91,6 @@ private:
     using RequestFlag = bool orvane_module::EngineState::*;
     void EvaluateWith(RequestFlag request);
     void Evaluate();
-    void AnnounceOutcome();
-    void ForgetOutcome(const QFocusEvent& event);
     // Every button but Exit, which must stay usable while a value is awaited.
     void EnableCommands(bool enabled);
     // While a value is awaited the keyboard belongs to the dialog.
@@ -103,7 +101,7 @@ private:
     std::unique_ptr<mathForm2> dialog_;
     bool ended_ = false;
     bool awaitingValue_ = false;
-    QString outcome_;  // the result or message not yet announced
+    OutcomeVoice* voice_ = nullptr;
 };
 
 }  // namespace orvane_ui

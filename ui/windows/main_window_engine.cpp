@@ -6,17 +6,16 @@
 // value dialog its questions.
 
 #include <QEventLoop>
-#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QWindow>
 
-#include "ui/windows/accessibility.h"
 #include "ui/desktop/line_breaks.h"
-#include "ui/windows/main_window.h"
 #include "ui/desktop/placement.h"
-#include "ui/windows/report_box.h"
 #include "ui/widgets/text_box.h"
+#include "ui/windows/accessibility.h"
+#include "ui/windows/main_window.h"
+#include "ui/windows/report_box.h"
 #include "ui/windows/value_dialog.h"
 
 namespace orvane_ui {
@@ -27,38 +26,11 @@ void mathForm1::SetText1Text(const std::string& text) { Text1->setPlainText(Disp
 
 void mathForm1::SetText2Text(const std::string& text) { Text2->setPlainText(DisplayText(text)); }
 
-// A screen reader speaks the result or message once the evaluation has
-// ended (AnnounceOutcome). Where the toolkit cannot announce, it describes
-// both boxes instead: every ending of an evaluation gives one of them the
-// focus, and a screen reader speaks the description of the box that the
-// focus comes to, until the user moves on (ForgetOutcome).
+// A screen reader is told the result or message as well (OutcomeVoice).
 void mathForm1::SetLabel3Caption(const std::string& caption) {
     const QString text = DisplayText(caption);
     Label3->setText(text);
-    const QString message = text.trimmed();
-    Label3->setAccessibleName(message);
-    if constexpr (canAnnounce) {
-        outcome_ = message;
-    } else {
-        Text1->setAccessibleDescription(message);
-        Text2->setAccessibleDescription(message);
-    }
-}
-
-// The focus leaves a box for another control: coming back to a box later
-// must not bring the old outcome back. A box that loses the focus only
-// because a report box opens keeps it, to be spoken when the focus returns.
-void mathForm1::ForgetOutcome(const QFocusEvent& event) {
-    if (canAnnounce || event.reason() == Qt::ActiveWindowFocusReason) return;
-    Text1->setAccessibleDescription(QString());
-    Text2->setAccessibleDescription(QString());
-}
-
-// After the focus has come to rest and any report box has closed, so that
-// neither cuts the outcome short.
-void mathForm1::AnnounceOutcome() {
-    if (!outcome_.isEmpty()) Announce(Label3, outcome_);
-    outcome_.clear();
+    voice_->Tell(text.trimmed());
 }
 
 void mathForm1::CaretToEnd() {

@@ -18,9 +18,9 @@
 #include <QtMath>
 #include <algorithm>
 
-#include "ui/widgets/controls.h"
 #include "ui/desktop/faces.h"
 #include "ui/desktop/line_breaks.h"
+#include "ui/widgets/controls.h"
 
 namespace orvane_ui {
 

@@ -13,10 +13,10 @@
 #include "engine/engine_state.h"
 #include "engine/number_text.h"
 #include "engine/text_ops.h"
-#include "ui/windows/accessibility.h"
-#include "ui/widgets/controls.h"
 #include "ui/desktop/faces.h"
 #include "ui/desktop/twips.h"
+#include "ui/widgets/controls.h"
+#include "ui/windows/accessibility.h"
 
 namespace orvane_ui {
 

@@ -18,9 +18,9 @@
 #include <algorithm>
 
 #include "ui/desktop/contrast.h"
+#include "ui/widgets/text_box.h"
 #include "ui/windows/main_window.h"
 #include "ui/windows/report_box.h"
-#include "ui/widgets/text_box.h"
 #include "ui/windows/value_dialog.h"
 
 using orvane_ui::ContrastRatio;

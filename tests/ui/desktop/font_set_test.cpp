@@ -27,12 +27,12 @@
 #include <QtTest>
 
 #include "engine/engine_state.h"
-#include "ui/desktop/font_set.h"
 #include "ui/desktop/faces.h"
+#include "ui/desktop/font_set.h"
 #include "ui/desktop/line_breaks.h"
+#include "ui/widgets/text_box.h"
 #include "ui/windows/main_window.h"
 #include "ui/windows/report_box.h"
-#include "ui/widgets/text_box.h"
 #include "ui/windows/value_dialog.h"
 
 namespace {

@@ -26,8 +26,8 @@
 #include <memory>
 
 #include "ui/desktop/device_pixels.h"
-#include "ui/windows/main_window.h"
 #include "ui/widgets/text_box.h"
+#include "ui/windows/main_window.h"
 #include "ui/windows/value_dialog.h"
 
 using orvane_ui::mathForm1;

@@ -19,10 +19,10 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "ui/widgets/text_box.h"
 #include "ui/windows/accessibility.h"
 #include "ui/windows/main_window.h"
 #include "ui/windows/report_box.h"
-#include "ui/widgets/text_box.h"
 #include "ui/windows/value_dialog.h"
 
 namespace {

@@ -18,9 +18,9 @@
 #include <functional>
 
 #include "engine/engine_state.h"
+#include "ui/widgets/text_box.h"
 #include "ui/windows/main_window.h"
 #include "ui/windows/report_box.h"
-#include "ui/widgets/text_box.h"
 #include "ui/windows/value_dialog.h"
 
 using orvane_module::engine;

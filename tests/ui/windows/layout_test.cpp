@@ -14,9 +14,9 @@
 #include <QtTest>
 
 #include "ui/desktop/faces.h"
-#include "ui/windows/main_window.h"
 #include "ui/desktop/placement.h"
 #include "ui/widgets/text_box.h"
+#include "ui/windows/main_window.h"
 #include "ui/windows/value_dialog.h"
 
 using orvane_ui::mathForm1;
