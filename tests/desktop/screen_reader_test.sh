@@ -148,7 +148,15 @@ wait_for 300 has_said "Expression text" || fail "Orca did not present the window
 
 # Keys as a user presses them; keys sent faster than the screen reader
 # takes them may come in another order.
-keys() { xdotool key --delay 150 "$@"; }
+# The clock of a step starts as its last key is released.
+keys() {
+  local key first=true
+  for key in "$@"; do
+    $first || sleep 0.15
+    first=false
+    xdotool key "$key"
+  done
+}
 type_in() { xdotool type --delay 60 "$1"; }
 # From the expression box: replace its text, then Tab to Evaluate.
 enter() { hear "left control" keys ctrl+a; type_in "$1"; hear "Evaluate" keys Tab; }
