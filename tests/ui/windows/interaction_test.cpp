@@ -36,8 +36,8 @@ private:
     // Runs `duringWait` once the value dialog is up and active, inside the
     // evaluation's wait, then clicks Evaluate and returns when it has run.
     void EvaluateWhileDialog(const QString& expression, const std::function<void(mathForm2&)>& duringWait) {
-        PressWhileDialog(
-            expression, [this] { window->Command1->click(); }, duringWait);
+        const auto clickEvaluate = [this] { window->Command1->click(); };
+        PressWhileDialog(expression, clickEvaluate, duringWait);
     }
 
     // The same with `press` for the click that starts the evaluation.
