@@ -171,7 +171,8 @@ hear "Expression" keys Tab Tab  # from the standardised form by Copy back to the
 hear "left control" keys ctrl+a
 hear "Evaluate" keys BackSpace Tab
 hear "Enter a math expression" keys space
-enter "<x> * <y>"
+type_in "<x> * <y>"  # over the request, which stands selected
+hear "Evaluate" keys Tab
 hear "enter a value for <X>" keys space
 type_in "ab"
 hear "Please enter a numeric value" keys Return  # refused; the focus stays in the value box
