@@ -91,12 +91,19 @@ void OutcomeVoice::Describe(const QString& outcome) {
     standardised_->setAccessibleDescription(outcome);
 }
 
-// A box that loses the focus only because a report box opens keeps the
-// outcome, to be spoken when the focus returns.
+// The user moves on: with the keyboard or the mouse. A box that loses the
+// focus because a report box opens keeps the outcome, to be spoken when the
+// focus returns; nor is a box described while the window takes its
+// controls down, which also takes their focus.
 bool OutcomeVoice::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusOut &&
-        static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason) {
-        Describe(QString());
+    if (event->type() == QEvent::FocusOut) {
+        switch (static_cast<QFocusEvent*>(event)->reason()) {
+            case Qt::TabFocusReason:
+            case Qt::BacktabFocusReason:
+            case Qt::MouseFocusReason:
+            case Qt::ShortcutFocusReason: Describe(QString()); break;
+            default: break;
+        }
     }
     return QObject::eventFilter(watched, event);
 }
