@@ -7,7 +7,6 @@
 // from its background by 4.5 to 1 at least, selected or disabled too, and a
 // button's focus mark by 3 to 1. Read from the windows as painted.
 #include <QApplication>
-#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -17,12 +16,14 @@
 #include <QtTest>
 #include <algorithm>
 
+#include "tests/support/pixels.h"
 #include "ui/desktop/contrast.h"
 #include "ui/widgets/text_box.h"
 #include "ui/windows/main_window.h"
 #include "ui/windows/report_box.h"
 #include "ui/windows/value_dialog.h"
 
+using orvane_test::AsShown;
 using orvane_ui::ContrastRatio;
 using orvane_ui::mathForm1;
 using orvane_ui::mathForm2;
@@ -80,13 +81,9 @@ struct Reading {
 };
 
 Reading Read(const QImage& image) {
-    QHash<QRgb, int> counts;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) ++counts[image.pixel(x, y)];
-    }
-    const auto most = std::max_element(counts.keyValueBegin(), counts.keyValueEnd(),
-                                       [](const auto& a, const auto& b) { return a.second < b.second; });
-    Reading reading{QColor::fromRgb(most->first), QColor::fromRgb(most->first), 1.0};
+    const orvane_test::ColourCounts counts = orvane_test::CountColours(image, image.rect());
+    const QColor background = orvane_test::MostCommon(counts);
+    Reading reading{background, background, 1.0};
     for (auto it = counts.keyValueBegin(); it != counts.keyValueEnd(); ++it) {
         const double ratio = ContrastRatio(QColor::fromRgb(it->first), reading.background);
         if (ratio > reading.ratio) reading = {reading.background, QColor::fromRgb(it->first), ratio};
@@ -94,19 +91,12 @@ Reading Read(const QImage& image) {
     return reading;
 }
 
-// The part of a control as its window shows it; the whole control by default.
-QImage Painted(QWidget* control, QRect part = {}) {
-    if (part.isNull()) part = control->rect();
-    QWidget* window = control->window();
-    return window->grab(QRect(control->mapTo(window, part.topLeft()), part.size())).toImage();
-}
-
 // Where a control shows its text: a box's text area, a button inside its
 // frame and focus mark, a label whole.
 QImage TextArea(QWidget* control) {
-    if (auto* box = qobject_cast<QPlainTextEdit*>(control)) return Painted(box->viewport());
-    if (qobject_cast<QLabel*>(control)) return Painted(control);
-    return Painted(control, control->rect().adjusted(4, 4, -4, -4));
+    if (auto* box = qobject_cast<QPlainTextEdit*>(control)) return AsShown(box->viewport());
+    if (qobject_cast<QLabel*>(control)) return AsShown(control);
+    return AsShown(control, control->rect().adjusted(4, 4, -4, -4));
 }
 
 QString Name(QWidget* control) { return control->window()->objectName() + "." + control->objectName(); }
@@ -296,7 +286,7 @@ private slots:
         cursor.setPosition(window->Text2->Length());
         const QRect last = window->Text2->cursorRect(cursor);
         const QRect selected(first.right() + 1, first.top(), last.left() - first.right() - 1, first.height());
-        Check(QStringLiteral("mathForm1.Text2 selected"), Painted(window->Text2->viewport(), selected), lowest, faults);
+        Check(QStringLiteral("mathForm1.Text2 selected"), AsShown(window->Text2->viewport(), selected), lowest, faults);
         window->Text2->Select(0, 0);
 
         // The controls with a background of their own, disabled.
@@ -330,22 +320,19 @@ private slots:
             if (elsewhere == nullptr) elsewhere = form->findChild<QLineEdit*>();
             elsewhere->setFocus(Qt::TabFocusReason);
             QVERIFY(!button->hasFocus());
-            const QImage before = Painted(button);
+            const QImage before = AsShown(button);
             for (int tab = 0; tab < 12 && !button->hasFocus(); ++tab) {
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             }
             QVERIFY(button->hasFocus());
-            const QImage after = Painted(button);
+            const QImage after = AsShown(button);
             const QColor background = Read(TextArea(button)).background;
             int marked = 0;
             double best = 1;
-            for (int y = 0; y < after.height(); ++y) {
-                for (int x = 0; x < after.width(); ++x) {
-                    if (before.pixel(x, y) == after.pixel(x, y)) continue;
-                    const double ratio = ContrastRatio(after.pixelColor(x, y), background);
-                    best = std::max(best, ratio);
-                    if (ratio >= 3) ++marked;
-                }
+            for (const QPoint& changed : orvane_test::Changed(before, after)) {
+                const double ratio = ContrastRatio(after.pixelColor(changed), background);
+                best = std::max(best, ratio);
+                if (ratio >= 3) ++marked;
             }
             lowest = std::min(lowest, best);
             if (marked < after.width() + after.height()) {
