@@ -25,6 +25,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "tests/support/pixels.h"
 #include "ui/desktop/device_pixels.h"
 #include "ui/widgets/text_box.h"
 #include "ui/windows/main_window.h"
@@ -83,30 +84,20 @@ struct Rings {
 
 Rings ReadRings(const QImage& image, const QRect& area, int line) {
     Rings rings;
-    QHash<QRgb, int> inside;
-    const auto depth = [&](int x, int y) {
-        return std::min({x - area.left(), area.right() - x, y - area.top(), area.bottom() - y});
-    };
     for (int y = area.top(); y <= area.bottom(); ++y) {
         for (int x = area.left(); x <= area.right(); ++x) {
-            const int d = depth(x, y);
-            if (d < line) {
+            const int depth = std::min({x - area.left(), area.right() - x, y - area.top(), area.bottom() - y});
+            if (depth < line) {
                 rings.frame << image.pixel(x, y);
-            } else if (d < 2 * line) {
+            } else if (depth < 2 * line) {
                 rings.inner << image.pixel(x, y);
-            } else {
-                ++inside[image.pixel(x, y)];
             }
         }
     }
-    const auto most = std::max_element(inside.keyValueBegin(), inside.keyValueEnd(),
-                                       [](const auto& a, const auto& b) { return a.second < b.second; });
-    rings.fill = QColor::fromRgb(most->first);
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            if (depth(x, y) >= 2 * line && Distinct(image.pixelColor(x, y), rings.fill)) rings.ink |= QRect(x, y, 1, 1);
-        }
-    }
+    const QRect inside = area.adjusted(2 * line, 2 * line, -2 * line, -2 * line);
+    rings.fill = orvane_test::MostCommon(orvane_test::CountColours(image, inside));
+    const auto isInk = [&rings](const QColor& colour) { return Distinct(colour, rings.fill); };
+    rings.ink = orvane_test::InkIn(image, inside, isInk).bounds;
     return rings;
 }
 
@@ -139,7 +130,7 @@ QString InkFault(const QRectF& ink, const QRectF& exact, double dpr) {
 
 class PaintedWindow {
 public:
-    explicit PaintedWindow(QWidget* window) : image_(window->grab().toImage()), dpr_(image_.devicePixelRatio()) {}
+    explicit PaintedWindow(QWidget* window) : image_(orvane_test::Grabbed(window)), dpr_(image_.devicePixelRatio()) {}
 
     double Dpr() const { return dpr_; }
     const QImage& Image() const { return image_; }
@@ -196,16 +187,14 @@ private:
         const int from = static_cast<int>(std::ceil(horizontal ? exact.left() : exact.top())) + corner;
         const int to = static_cast<int>(std::floor(horizontal ? exact.right() : exact.bottom())) - corner;
         QList<Crossing> crossings;
-        QHash<QRgb, int> interiors;
+        orvane_test::ColourCounts interiors;
         for (int along = from; along < to; ++along) {
             crossings << painted.Cross(exact, edge, along);
             ++interiors[crossings.back().interior.rgb()];
         }
         // The fill along the edge is the colour most often met inside it; a
         // scroll bar's arrow or a letter here and there is not.
-        const auto most = std::max_element(interiors.keyValueBegin(), interiors.keyValueEnd(),
-                                           [](const auto& a, const auto& b) { return a.second < b.second; });
-        const QColor fill = QColor::fromRgb(most->first);
+        const QColor fill = orvane_test::MostCommon(interiors);
         int wrong = 0;
         QString first;
         for (int i = 0; i < crossings.size(); ++i) {
