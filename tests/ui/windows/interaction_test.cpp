@@ -13,11 +13,11 @@
 #include <QTimer>
 #include <QWindow>
 #include <QtTest>
-#include <algorithm>
 #include <cstdlib>
 #include <functional>
 
 #include "engine/engine_state.h"
+#include "tests/support/pixels.h"
 #include "ui/widgets/text_box.h"
 #include "ui/windows/main_window.h"
 #include "ui/windows/report_box.h"
@@ -341,12 +341,11 @@ private slots:
         window->Text1->setPlainText(QStringLiteral("1"));
         for (orvane_ui::TextBox* box : {window->Text1, window->Text2}) {
             QVERIFY2(box->verticalScrollBar()->isVisible(), qPrintable(box->objectName()));
-            const QImage image = window->grab().toImage();
             const QPalette& colours = box->palette();
             const QColor text = colours.color(QPalette::WindowText);
             const QColor back = colours.color(QPalette::Window);
             const int x = box->x() + box->width() / 2;
-            const QColor line = image.pixelColor(x, box->y());
+            const QColor line = orvane_test::PixelAt(window, {x, box->y()});
             const QString seen =
                 box->objectName() + ": frame " + line.name() + " between " + text.name() + " and " + back.name();
             QVERIFY2(std::abs(2 * line.red() - text.red() - back.red()) <= 2, qPrintable(seen));
@@ -392,10 +391,7 @@ private slots:
         auto* control = window->findChild<orvane_ui::TextBox*>(box);
         QVERIFY(control != nullptr);
         control->setPlainText(QString());
-        QImage image(control->size() * factor, QImage::Format_ARGB32);
-        image.setDevicePixelRatio(factor);
-        image.fill(Qt::magenta);
-        control->render(&image);
+        const QImage image = orvane_test::RenderedAt(control, factor, Qt::magenta);
         const QString base = control->palette().color(QPalette::Base).name();
         const int line = static_cast<int>(factor);  // the frame line's width in device pixels
         const int middleX = image.width() / 3;      // left of the scroll bar
@@ -430,19 +426,14 @@ private slots:
             QCOMPARE(dialog.Text1->text(), QString(998, '1') + QStringLiteral("23"));
 
             dialog.Text1->setText(QStringLiteral("7"));
-            const QImage image = dialog.Text1->grab().toImage();
+            const QImage image = orvane_test::Grabbed(dialog.Text1);
             const QColor base = dialog.Text1->palette().color(QPalette::Base);
             const int y = image.height() / 2;
-            int left = image.width();
-            int right = -1;
-            for (int x = 3; x < image.width() - 3; ++x) {  // the frame aside
-                for (int dy = -4; dy <= 4; ++dy) {
-                    if (image.pixelColor(x, y + dy) != base) {
-                        left = std::min(left, x);
-                        right = std::max(right, x);
-                    }
-                }
-            }
+            const QRect middle(QPoint(3, y - 4), QPoint(image.width() - 4, y + 4));  // the frame aside
+            const auto isInk = [&base](const QColor& colour) { return colour != base; };
+            const QRect ink = orvane_test::InkIn(image, middle, isInk).bounds;
+            const int left = ink.left();
+            const int right = ink.right();
             QVERIFY(right >= left);
             QVERIFY2(std::abs(left - (image.width() - 1 - right)) <= 4,
                      qPrintable(QStringLiteral("ink from %1 to %2 of %3").arg(left).arg(right).arg(image.width())));
