@@ -22,6 +22,7 @@
 #include <QtTest>
 #include <functional>
 
+#include "tests/support/pixels.h"
 #include "ui/windows/report_box.h"
 
 using orvane_ui::ReportBox;
@@ -256,7 +257,7 @@ private slots:
             const QColor window = box.palette().color(QPalette::Window);
             QVERIFY(box.palette().color(QPalette::Base) != window);  // else a box to type in would look the same
             QTRY_VERIFY(!View(box)->verticalScrollBar()->isVisible() && !View(box)->horizontalScrollBar()->isVisible());
-            const QImage image = View(box)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const QImage image = orvane_test::Grabbed(View(box)).convertToFormat(QImage::Format_RGB32);
             QStringList faults;
             for (int x = 0; x < image.width(); ++x) {
                 for (int y : {0, 1, image.height() - 2, image.height() - 1}) {
@@ -269,10 +270,8 @@ private slots:
                 }
             }
             QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 8).join(' ')));
-            int ink = 0;
-            for (int y = 0; y < image.height(); ++y) {
-                for (int x = 0; x < image.width(); ++x) ink += image.pixelColor(x, y) != window ? 1 : 0;
-            }
+            const auto isInk = [&window](const QColor& colour) { return colour != window; };
+            const int ink = orvane_test::InkIn(image, image.rect(), isInk).pixels;
             QVERIFY(ink > 0);
         });
     }
