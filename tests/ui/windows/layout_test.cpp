@@ -13,12 +13,14 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "tests/support/pixels.h"
 #include "ui/desktop/faces.h"
 #include "ui/desktop/placement.h"
 #include "ui/widgets/text_box.h"
 #include "ui/windows/main_window.h"
 #include "ui/windows/value_dialog.h"
 
+using orvane_test::PixelAt;
 using orvane_ui::mathForm1;
 using orvane_ui::mathForm2;
 
@@ -37,8 +39,6 @@ QString ExpectedFamily(const QString& kind) {
     }
     return {};
 }
-
-QColor PixelAt(QWidget* widget, QPoint point) { return widget->grab().toImage().pixelColor(point); }
 
 }  // namespace
 
