@@ -17,15 +17,19 @@
 
 namespace orvane_module {
 
-// Token kinds: 16-bit signed integers, also the labels of the reports.
-using TokenKind = std::int16_t;
-inline constexpr TokenKind TokNone = 0;
-inline constexpr TokenKind TokNumber = 1;
-inline constexpr TokenKind TokConstant = 2;
-inline constexpr TokenKind TokOperator = 3;
-inline constexpr TokenKind TokFunction = 4;
-inline constexpr TokenKind TokBracket = 5;
-inline constexpr TokenKind TokVariable = 6;
+// Token kinds, 16 bits wide as the tables hold them; each but TokNone has its
+// label in the reports. Code that needs a kind's number converts it
+// explicitly.
+enum class TokenKind : std::int16_t {
+    TokNone = 0,
+    TokNumber = 1,
+    TokConstant = 2,
+    TokOperator = 3,
+    TokFunction = 4,
+    TokBracket = 5,
+    TokVariable = 6,
+};
+using enum TokenKind;
 
 // Slot ranges: first..last slot, so each table has last + 1 slots.
 inline constexpr std::int16_t tokenSlotLast = 200;

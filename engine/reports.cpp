@@ -18,16 +18,18 @@ std::string Column(std::string text, std::size_t width) {
     return text;
 }
 
+// The label of a kind in the reports; none for TokNone.
 const char* KindLabel(TokenKind kind) {
     switch (kind) {
+        case TokNone: return nullptr;
         case TokNumber: return "number";
         case TokConstant: return "constant";
         case TokOperator: return "operator";
         case TokFunction: return "function";
         case TokBracket: return "bracket";
         case TokVariable: return "variable";
-        default: return nullptr;
     }
+    return nullptr;  // no other value is ever stored
 }
 
 }  // namespace

@@ -8,10 +8,30 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "engine/orvane_module.h"
 #include "tests/support/fake_windows.h"
+
+namespace orvane_module {
+
+// A kind in failure output: its name and the number the table holds.
+inline void PrintTo(TokenKind kind, std::ostream* out) {
+    const char* name = "?";
+    switch (kind) {
+        case TokNone: name = "TokNone"; break;
+        case TokNumber: name = "TokNumber"; break;
+        case TokConstant: name = "TokConstant"; break;
+        case TokOperator: name = "TokOperator"; break;
+        case TokFunction: name = "TokFunction"; break;
+        case TokBracket: name = "TokBracket"; break;
+        case TokVariable: name = "TokVariable"; break;
+    }
+    *out << name << " (" << static_cast<int>(kind) << ")";
+}
+
+}  // namespace orvane_module
 
 namespace orvane_test {
 
