@@ -4,30 +4,11 @@
 
 #include "engine_state.h"
 
-#include <iterator>
+#include "vocabulary.h"
 
 namespace orvane_module {
 
 EngineState engine;
-
-namespace {
-
-struct VocabularyRow {
-    const char* word;
-    TokenKind kind;
-};
-
-// The order is the order of the vocabulary report.
-constexpr VocabularyRow vocabularyRows[] = {
-    {"+", TokOperator},    {"-", TokOperator},   {"*", TokOperator},   {"/", TokOperator},   {"\\", TokOperator},
-    {"^", TokOperator},    {"exp", TokOperator}, {"mod", TokOperator}, {"pi", TokConstant},  {"e", TokConstant},
-    {"log", TokFunction},  {"sin", TokFunction}, {"cos", TokFunction}, {"tan", TokFunction}, {"abs", TokFunction},
-    {"sqrt", TokFunction}, {"int", TokFunction},
-};
-
-static_assert(std::size(vocabularyRows) <= vocabSlotLast + 1);
-
-}  // namespace
 
 void InitVocabulary() {
     if (engine.engineReady) return;
@@ -38,9 +19,9 @@ void InitVocabulary() {
     engine.traceOn = false;
 
     std::int16_t slot = 0;
-    for (const VocabularyRow& row : vocabularyRows) {
-        engine.vocabWords[slot] = row.word;
-        engine.vocabTypes[slot] = row.kind;
+    for (const Word& word : Words()) {
+        engine.vocabWords[slot] = word.text;
+        engine.vocabTypes[slot] = word.kind;
         ++slot;
     }
     engine.vocabLast = static_cast<std::int16_t>(slot - 1);

@@ -17,3 +17,4 @@
 #include "text_ops.h"
 #include "tokens.h"
 #include "variables.h"
+#include "vocabulary.h"

@@ -4,36 +4,17 @@
 
 #include "reducer.h"
 
-#include <cmath>
 #include <string>
 #include <utility>
 
 #include "engine_state.h"
 #include "messages.h"
 #include "number_text.h"
+#include "vocabulary.h"
 
 namespace orvane_module {
 
 namespace {
-
-// Precedence of an operator text; 0 for anything that is not an operator.
-// Looked up for every token of the group at every step, so it is cheap.
-int OperatorLevel(const std::string& text) {
-    if (text.size() == 1) {
-        switch (text[0]) {
-            case '+':
-            case '-': return 1;
-            case '*':
-            case '/':
-            case '\\': return 2;
-            case '^': return 3;
-            default: return 0;
-        }
-    }
-    if (text == "exp") return 3;
-    if (text == "mod") return 4;
-    return 0;
-}
 
 // A result that leaves the range of a real would show as "inf" or "nan", or
 // would not read back from the table: the operation is refused instead.
@@ -45,67 +26,25 @@ void RefuseOutOfRange() {
 }
 
 void ApplyOperator(const std::string& op, double a, double b) {
-    if (op == "+") {
-        engine.stepResult = a + b;
-    } else if (op == "-") {
-        engine.stepResult = a - b;
-    } else if (op == "*") {
-        engine.stepResult = a * b;
-    } else if (op == "/") {
-        if (b == 0) {
-            engine.errorText = messages::zeroDivide;
-        } else {
-            engine.stepResult = a / b;
-        }
-    } else if (op == "\\") {
-        if (b == 0) {
-            engine.errorText = messages::zeroDivide;
-        } else {
-            engine.stepResult = std::trunc(a / b);
-        }
-    } else if (op == "^" || op == "exp") {
-        if (a < 0) {
-            engine.errorText = messages::negativeBase;
-        } else {
-            engine.stepResult = std::pow(a, b);
-        }
-    } else if (op == "mod") {
-        if (b == 0) {
-            engine.errorText = messages::zeroDivide;
-        } else {
-            engine.stepResult = a - std::trunc(a / b) * b;
-        }
-    } else {
+    const Word* word = FindWord(op, TokOperator);
+    if (word == nullptr) {
         engine.errorText = messages::unknownOperator;
+    } else if (word->refusesOperands != nullptr && word->refusesOperands(a, b)) {
+        engine.errorText = word->refusal;
+    } else {
+        engine.stepResult = word->operate(a, b);
     }
     RefuseOutOfRange();
 }
 
 void ApplyFunction(const std::string& function, double x) {
-    if (function == "log") {
-        if (x <= 0) {
-            engine.errorText = messages::logOfNegative;
-        } else {
-            engine.stepResult = std::log(x);
-        }
-    } else if (function == "sin") {
-        engine.stepResult = std::sin(x);
-    } else if (function == "cos") {
-        engine.stepResult = std::cos(x);
-    } else if (function == "tan") {
-        engine.stepResult = std::tan(x);
-    } else if (function == "abs") {
-        engine.stepResult = std::fabs(x);
-    } else if (function == "sqrt") {
-        if (x < 0) {
-            engine.errorText = messages::rootOfNegative;
-        } else {
-            engine.stepResult = std::pow(x, 0.5);
-        }
-    } else if (function == "int") {
-        engine.stepResult = std::trunc(x);
-    } else {
+    const Word* word = FindWord(function, TokFunction);
+    if (word == nullptr) {
         engine.errorText = messages::unknownFunction;
+    } else if (word->refusesArgument != nullptr && word->refusesArgument(x)) {
+        engine.errorText = word->refusal;
+    } else {
+        engine.stepResult = word->apply(x);
     }
     RefuseOutOfRange();
 }
@@ -133,14 +72,12 @@ void SubstituteConstants() {
     for (std::int16_t i = 0; i < engine.tokenCount; ++i) {
         if (engine.tokenTypes[i] != TokConstant) continue;
         std::string& t = engine.tokens[i];
-        if (t == "pi") {
-            t = "3.14159265358979";
-        } else if (t == "e") {
-            t = "2.71828182845905";
-        } else {
+        const Word* word = FindWord(t, TokConstant);
+        if (word == nullptr) {
             engine.errorText = messages::WithText(messages::unrecognisedConstant, t);
             return;
         }
+        t = word->value;
         engine.tokenTypes[i] = TokNumber;
     }
 }
