@@ -7,6 +7,7 @@
 
 namespace orvane_module {
 
+// Runs the stages on Text1 while errorText is "", then shows the result or the message, and the reports asked for.
 void EvaluateExpression();
 
 }  // namespace orvane_module

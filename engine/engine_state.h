@@ -99,7 +99,7 @@ int FindSlot(const std::array<std::string, N>& table, int last, const std::strin
     return -1;
 }
 
-// Fills the fixed parts of the state once; later calls change nothing.
+// Sets engineReady, crText, lfText, showTokens, traceOn, the vocabulary, letterNames; a second call changes nothing.
 void InitVocabulary();
 
 }  // namespace orvane_module

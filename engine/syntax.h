@@ -7,6 +7,7 @@
 
 namespace orvane_module {
 
+// Reads the classified table; errorText names the token marked last when a term stands in the wrong place.
 void CheckTokenSyntax();
 
 }  // namespace orvane_module
