@@ -3,8 +3,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Every message the stages store in errorText, worded as the user reads it,
-// and the request for an expression. The stages and the tests take their
-// texts from here and nowhere else.
+// and the request for an expression. The stages take their texts from here.
+// The engine tests write each text out instead, so that a text changed here
+// by mistake fails them; only the checks that go over every message (the
+// fuzz invariants, the window fit test) read the lists below.
 #pragma once
 
 #include <cstdint>

@@ -87,12 +87,12 @@ TEST_F(PrepareTest, EmptyAfterPreparation) {
     }
 }
 
-TEST_F(PrepareTest, LengthIsCheckedFirstOnTheStandardisedText) {
+TEST_F(PrepareTest, AnInvalidCharacterWinsOverTheLengthAndTheLengthOverTheParentheses) {
     std::int16_t position = 0;
     std::string text(500, '1');
     PrepareAndCheck(text, position);
     EXPECT_EQ(engine.errorText, "");
-    PrepareAndCheck(text + "(", position);  // 501 with padding trimmed, and unbalanced
+    PrepareAndCheck(text + "(", position);  // 502 with the padding trimmed, and unbalanced
     EXPECT_EQ(engine.exprText.size(), 502u);
     EXPECT_EQ(engine.errorText, "Expression too long");
     // An invalid character wins over the length.
