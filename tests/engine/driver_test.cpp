@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/engine/engine_fixture.h"
+#include "tests/engine/invalid_characters.h"
 #include "tests/engine/named_cases.h"
 
 using namespace orvane_module;
@@ -301,17 +302,27 @@ TEST_F(DriverTest, EmptyInputAsksForAnExpression) {
     }
 }
 
-TEST_F(DriverTest, InvalidCharacterIsPointedOutInTheStandardisedText) {
-    EvaluateWith(&EngineState::showTokens, "2*(3,5)");
-    EXPECT_EQ(engine.errorText, "Invalid character at position 7");
-    EXPECT_EQ(fake.text2, "2* ( 3,5 )");
+// Pressed with Tokens: the token list box says "nothing to see", since the
+// list is built only after the text checks.
+class InvalidInput : public EngineTest, public ::testing::WithParamInterface<InvalidCharacter> {};
+
+TEST_P(InvalidInput, IsPointedOutInTheStandardisedText) {
+    const InvalidCharacter& c = GetParam();
+    EvaluateWith(&EngineState::showTokens, c.typed);
+    EXPECT_EQ(engine.errorText, InvalidCharacterMessage(c));
+    EXPECT_EQ(fake.label3, cr + "        " + InvalidCharacterMessage(c));
+    EXPECT_EQ(engine.resultText, "");
+    EXPECT_EQ(fake.text2, c.standardised);
     EXPECT_EQ(fake.focus, "Text2");
-    EXPECT_EQ(fake.selectionStart, 6);
+    EXPECT_EQ(fake.selectionStart, c.position - 1);
     EXPECT_EQ(fake.selectionLength, 1);
     EXPECT_FALSE(engine.refocusInput);
+    EXPECT_TRUE(fake.questions.empty());
     ASSERT_EQ(fake.boxes.size(), 1u);
     EXPECT_EQ(fake.boxes[0].text, "nothing to see");
 }
+
+INSTANTIATE_TEST_SUITE_P(InvalidCharacters, InvalidInput, ::testing::ValuesIn(invalidCharacters), RowName());
 
 TEST_F(DriverTest, ErrorsBeforeClassificationLeaveTheStandardFormEmpty) {
     std::string terms201;
@@ -367,15 +378,6 @@ std::vector<Refusal> Refusals() {
     std::string eleven = "<a>";
     for (char c = 'b'; c <= 'l'; ++c) eleven += std::string(" + <") + c + ">";
     return {
-        {{"tab"}, "2\t+ 3", "Invalid character at position 2"},
-        {{"nul"}, std::string("1 + \0 2", 7), "Invalid character at position 5"},
-        {{"bell"}, "1 +\a 2", "Invalid character at position 4"},
-        {{"accented_letter"}, "caf\xC3\xA9 + 1", "Invalid character at position 4"},
-        {{"multiplication_sign"}, "2 \xC3\x97 3", "Invalid character at position 3"},
-        {{"minus_sign"}, "2 \xE2\x88\x92 3", "Invalid character at position 3"},
-        {{"division_sign"}, "6 \xC3\xB7 3", "Invalid character at position 3"},
-        {{"superscript_two"}, "2\xC2\xB2 + 1", "Invalid character at position 2"},
-        {{"non_breaking_space"}, "1\xC2\xA0+ 2", "Invalid character at position 2"},
         {{"thousand_parentheses"}, std::string(1000, '('), "Expression too long"},
         {{"thousand_digits"}, std::string(1000, '7'), "Expression too long"},
         {{"four_hundred_digits"}, std::string(400, '9') + " + 1", "Token 1 is not recognised"},

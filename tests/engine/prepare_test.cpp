@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tests/engine/engine_fixture.h"
+#include "tests/engine/invalid_characters.h"
 #include "tests/engine/named_cases.h"
 
 using namespace orvane_module;
@@ -38,11 +39,7 @@ TEST_P(Prepares, StandardisesAndChecksTheText) {
     std::int16_t position = 0;
     EXPECT_EQ(PrepareAndCheck(c.typed, position), c.prepared);
     EXPECT_EQ(engine.errorText, c.error);
-    if (c.error.starts_with("Invalid")) {
-        EXPECT_EQ(position, std::stoi(c.error.substr(30)));
-    } else {
-        EXPECT_EQ(position, 0);
-    }
+    EXPECT_EQ(position, 0);
 }
 
 const Preparation preparations[] = {
@@ -54,9 +51,6 @@ const Preparation preparations[] = {
     {{"only_parentheses_padded"}, "2*(3+4)", "2* ( 3+4 )", ""},
     {{"lower_cased"}, "SQRT <X>", "sqrt <x>", ""},
     {{"last_letter_lower_cased"}, "<Z>", "<z>", ""},
-    {{"invalid_character"}, "2 + 3 = 5", "2 + 3 = 5", "Invalid character at position 7"},
-    {{"tab_is_no_separator"}, "2\t+ 3", "2\t+ 3", "Invalid character at position 2"},
-    {{"tab_first"}, "\t2", "\t2", "Invalid character at position 1"},
     {{"misplaced_parenthesis"}, ")(", ") (", "Syntax - misplaced parenthesis"},
     {{"unbalanced_parentheses"}, "((2)", "( ( 2 )", "Syntax - unbalanced parentheses"},
     {{"misplaced_decimal_point"}, "(5.)", "( 5. )", "Syntax - misplaced decimal point"},
@@ -70,15 +64,21 @@ const Preparation preparations[] = {
     {{"misplaced_parenthesis_first"}, ")5 -- 3(", ") 5 -- 3 (", "Syntax - misplaced parenthesis"},
     {{"unbalanced_parentheses_first"}, "(5 -- 3", "( 5 -- 3", "Syntax - unbalanced parentheses"},
     {{"misplaced_decimal_point_first"}, "5. + 3 -- 1", "5. + 3 -- 1", "Syntax - misplaced decimal point"},
-    // Characters count as the user sees them, also after a multi-byte one.
-    {{"multiplication_sign"}, "2 \xC3\x97 3", "2 \xC3\x97 3", "Invalid character at position 3"},
-    {{"accented_letter"}, "\xC3\xA9", "\xC3\xA9", "Invalid character at position 1"},
-    {{"no_lower_casing_beyond_ascii"}, "\xC3\x89", "\xC3\x89", "Invalid character at position 1"},
-    {{"non_breaking_space"}, "1\xC2\xA0+ 2", "1\xC2\xA0+ 2", "Invalid character at position 2"},
-    {{"minus_sign"}, "(2 \xE2\x88\x92 1", "( 2 \xE2\x88\x92 1", "Invalid character at position 5"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Texts, Prepares, ::testing::ValuesIn(preparations), RowName());
+
+class RefusesACharacter : public EngineTest, public ::testing::WithParamInterface<InvalidCharacter> {};
+
+TEST_P(RefusesACharacter, AndHandsBackItsPositionInTheStandardisedText) {
+    const InvalidCharacter& c = GetParam();
+    std::int16_t position = 0;
+    EXPECT_EQ(PrepareAndCheck(c.typed, position), c.standardised);
+    EXPECT_EQ(engine.errorText, InvalidCharacterMessage(c));
+    EXPECT_EQ(position, c.position);
+}
+
+INSTANTIATE_TEST_SUITE_P(InvalidCharacters, RefusesACharacter, ::testing::ValuesIn(invalidCharacters), RowName());
 
 TEST_F(PrepareTest, EmptyAfterPreparation) {
     for (const char* typed : {"", " ", "   \r\n  \n", "\r"}) {
