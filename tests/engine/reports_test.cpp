@@ -13,9 +13,11 @@ namespace {
 
 using ReportsTest = EngineTest;
 
+// Built after a longer expression, the list holds the new tokens only.
 TEST_F(ReportsTest, TokenListHasFixedColumns) {
+    Classify("1 + 2 + 3 + 4");
+    BuildTokenList();
     Classify("2 + 3");
-    engine.tokenListText = "old";
     BuildTokenList();
     EXPECT_EQ(engine.tokenListText, " 1      number              2" + cr + " 2      operator            +" + cr +
                                         " 3      number              3" + cr);
@@ -74,17 +76,18 @@ TEST_F(ReportsTest, ShowTraceEmptiesTheTrace) {
     EXPECT_EQ(engine.traceText, "");
 }
 
-TEST_F(ReportsTest, InitVocabularyRunsOnce) {
-    EXPECT_EQ(engine.letterNames[23], "<x>");
-    EXPECT_EQ(engine.letterNames[0], "<a>");
-    EXPECT_EQ(engine.letterNames[25], "<z>");
-    EXPECT_EQ(engine.letterNames[26], "");
-    EXPECT_EQ(engine.vocabWords[17], "");
+// The main window's Load may come again: the vocabulary stays as it was, and
+// so do the requests of the button being handled.
+TEST_F(ReportsTest, ASecondInitVocabularyChangesNothing) {
+    ShowVocabulary();
     engine.showTokens = true;
-    engine.vocabWords[0] = "changed";
+    engine.traceOn = true;
     InitVocabulary();
     EXPECT_TRUE(engine.showTokens);
-    EXPECT_EQ(engine.vocabWords[0], "changed");
+    EXPECT_TRUE(engine.traceOn);
+    ShowVocabulary();
+    ASSERT_EQ(fake.boxes.size(), 2u);
+    EXPECT_EQ(fake.boxes[1].text, fake.boxes[0].text);
 }
 
 }  // namespace

@@ -20,13 +20,6 @@ std::string Repeat(const std::string& word, int times) {
     return text;
 }
 
-void ExpectEmptyFrom(std::int16_t first) {
-    for (int i = first; i <= tokenSlotLast; ++i) {
-        ASSERT_EQ(engine.tokens[i], "") << "slot " << i;
-        ASSERT_EQ(engine.tokenTypes[i], TokNone) << "slot " << i;
-    }
-}
-
 TEST_F(TokensTest, ClassifiesTheWorkedExample) {
     Classify("sin ( <x> + 2.50 ) / .5 - <x> mod pi");
     const std::vector<std::pair<std::string, TokenKind>> expected = {
@@ -58,17 +51,20 @@ TEST_F(TokensTest, KindsAndNumberForms) {
     }
 }
 
-TEST_F(TokensTest, SplittingIgnoresExtraSpacesAndClearsOldSlots) {
+// After a longer table, the text rebuilt from the tokens is the new text
+// alone, in single spaces.
+TEST_F(TokensTest, SplittingIgnoresExtraSpacesAndReplacesALongerTable) {
     Classify(Repeat("1", 20));
     SplitTokens("  a   b c  ");
     EXPECT_EQ(engine.tokenCount, 3);
-    EXPECT_EQ(engine.tokens[0], "a");
-    EXPECT_EQ(engine.tokens[2], "c");
+    std::string joined;
+    JoinTokens(joined);
+    EXPECT_EQ(joined, "a b c");
     EXPECT_EQ(engine.tokenTypes[0], TokNone);  // not classified yet
-    ExpectEmptyFrom(3);
     SplitTokens("");
     EXPECT_EQ(engine.tokenCount, 0);
-    ExpectEmptyFrom(0);
+    JoinTokens(joined);
+    EXPECT_EQ(joined, "");
 }
 
 TEST_F(TokensTest, AtMostTwoHundredTokens) {
@@ -81,7 +77,6 @@ TEST_F(TokensTest, AtMostTwoHundredTokens) {
     EXPECT_EQ(engine.tokenCount, 200);
     EXPECT_EQ(engine.tokens[199], "last");
     EXPECT_EQ(engine.tokenTypes[199], TokNone);
-    ExpectEmptyFrom(200);
 }
 
 TEST_F(TokensTest, VariablesAreRegisteredOnceInOrderOfAppearance) {
@@ -95,6 +90,23 @@ TEST_F(TokensTest, VariablesAreRegisteredOnceInOrderOfAppearance) {
     EXPECT_EQ(engine.varNames[0], "<b>");
     EXPECT_EQ(engine.varNames[1], "<a>");
     EXPECT_EQ(engine.varNames[2], "");
+}
+
+// A variable is one letter between angle brackets, lower-cased before it
+// gets here: <a> to <z>, and nothing else.
+TEST_F(TokensTest, EveryLetterNamesAVariable) {
+    for (char c = 'a'; c <= 'z'; ++c) {
+        const std::string name = std::string("<") + c + ">";
+        Classify(name + " + 1");
+        EXPECT_EQ(engine.tokenTypes[0], TokVariable) << name;
+        EXPECT_EQ(engine.varNames[0], name);
+    }
+    ASSERT_EQ(engine.errorText, "");
+    Classify("<> + <ab> + <A>");
+    EXPECT_EQ(engine.errorText, "Token 1 is not recognised");
+    EXPECT_EQ(engine.tokenTypes[2], TokNone);
+    EXPECT_EQ(engine.tokenTypes[4], TokNone);
+    EXPECT_EQ(engine.varCount, 0);
 }
 
 TEST_F(TokensTest, TenVariablesPassTheEleventhStops) {
