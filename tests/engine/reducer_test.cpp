@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include <string>
+#include <vector>
 
 #include "tests/engine/engine_fixture.h"
 #include "tests/engine/named_cases.h"
@@ -14,40 +15,49 @@ namespace {
 
 using ReducerTest = EngineTest;
 
-TEST_F(ReducerTest, TheLeftmostDeepestGroupIsReducedFirst) {
-    Classify("( 1 ) + ( ( 2 ) + 3 ) + ( ( 4 ) )");
-    FindInnermostGroup();
-    EXPECT_EQ(engine.groupStart, 6);
-    EXPECT_EQ(engine.groupEnd, 6);
-    EXPECT_EQ(engine.groupLen, 1);
-    EXPECT_TRUE(engine.groupBracketed);
+// The order of the operations as the trace shows it: the leftmost of the
+// deepest groups first, sought afresh after each group; a group of one
+// number taking no operation; each step working on the table that the step
+// before closed up.
+struct Reduction : Named {
+    std::string expression;
+    std::vector<std::string> steps;  // the trace lines
+    std::string result;
+};
 
-    Classify("1 + 2");
-    FindInnermostGroup();
-    EXPECT_EQ(engine.groupStart, 0);
-    EXPECT_EQ(engine.groupEnd, 2);
-    EXPECT_FALSE(engine.groupBracketed);
+class ReducesInOrder : public EngineTest, public ::testing::WithParamInterface<Reduction> {};
+
+TEST_P(ReducesInOrder, AsTheTraceShows) {
+    EvaluateWith(&EngineState::traceOn, GetParam().expression);
+    EXPECT_EQ(engine.resultText, GetParam().result);
+    std::string trace;
+    for (const std::string& step : GetParam().steps) trace += cr + step;
+    ASSERT_EQ(fake.boxes.size(), 1u);
+    EXPECT_EQ(fake.boxes[0].text, trace);
 }
 
-TEST_F(ReducerTest, ClosingUpEmptiesTheFreedSlots) {
-    Classify("1 + 2 * 3");
-    engine.groupEnd = 4;
-    engine.groupLen = 5;
-    CloseUpTokens(1, 2);
-    EXPECT_EQ(engine.tokenCount, 3);
-    EXPECT_EQ(engine.tokens[1], "*");
-    EXPECT_EQ(engine.tokens[2], "3");
-    EXPECT_EQ(engine.tokens[3], "");
-    EXPECT_EQ(engine.tokenTypes[4], TokNone);
-    EXPECT_EQ(engine.groupEnd, 2);
-    EXPECT_EQ(engine.groupLen, 3);
+const Reduction reductions[] = {
+    {{"left_group_first"},
+     "(1 + 2) * (3 + 4)",
+     {"+    1    2    -->  3", "+    3    4    -->  7", "*    3    7    -->  21"},
+     "21"},
+    {{"deeper_group_first"},
+     "(1 + 2) * ((3 + 4) - 1)",
+     {"+    3    4    -->  7", "+    1    2    -->  3", "-    7    1    -->  6", "*    3    6    -->  18"},
+     "18"},
+    {{"deepest_then_leftmost"},
+     "(1 + 1) + ((2 + 2) + 3) + ((4 + 4))",
+     {"+    2    2    -->  4", "+    4    4    -->  8", "+    1    1    -->  2", "+    4    3    -->  7",
+      "+    2    7    -->  9", "+    9    8    -->  17"},
+     "17"},
+    {{"groups_of_one_number"}, "((2)) * (3)", {"*    2    3    -->  6"}, "6"},
+    {{"closed_up_after_each_step"},
+     "1 + 2 * 3 - 4 / 2",
+     {"*    2    3    -->  6", "/    4    2    -->  2", "+    1    6    -->  7", "-    7    2    -->  5"},
+     "5"},
+};
 
-    CloseUpTokens(1, 2);  // the last slots: nothing moves, both are emptied
-    EXPECT_EQ(engine.tokenCount, 1);
-    EXPECT_EQ(engine.tokens[1], "");
-    EXPECT_EQ(engine.tokens[2], "");
-    EXPECT_EQ(engine.tokenTypes[2], TokNone);
-}
+INSTANTIATE_TEST_SUITE_P(Groups, ReducesInOrder, ::testing::ValuesIn(reductions), RowName());
 
 // A function with its argument at the end of a full table: the operation
 // reads slot 200, which must hold "" and no kind.
