@@ -391,14 +391,29 @@ std::vector<Refusal> Refusals() {
 
 INSTANTIATE_TEST_SUITE_P(Pastes, BadInput, ::testing::ValuesIn(Refusals()), RowName());
 
-TEST_F(DriverTest, ASuccessFollowedByAFailureClearsTheResult) {
-    Evaluate("1 + 1");
-    EXPECT_EQ(engine.resultText, "2");
-    Evaluate("1 / 0");
-    EXPECT_EQ(engine.resultText, "");
-    Evaluate("1 + 1");
-    Evaluate("2 3");
-    EXPECT_EQ(engine.finalResult, 0);
+// Evaluation after evaluation, the boxes show each one's own outcome, and
+// after a failure Copy has nothing to copy until the next success.
+TEST_F(DriverTest, EachEvaluationShowsOnlyItsOwnOutcome) {
+    struct Step {
+        std::string typed, text2, label, copied;
+    };
+    // clang-format off
+    const Step steps[] = {
+        {"1 + 1", "1 + 1", "2", "2"},
+        {"1 / 0", "1 / 0", "zero divide", ""},
+        {"1 + 1", "1 + 1", "2", "2"},
+        {"2 3", "2 3", "Missing operator at token 2", ""},
+        {"3 * 3", "3 * 3", "9", "9"},
+        {"((2)", "", "Syntax - unbalanced parentheses", ""},
+        {"4 - 1", "4 - 1", "3", "3"},
+    };
+    // clang-format on
+    for (const Step& step : steps) {
+        Evaluate(step.typed);
+        EXPECT_EQ(fake.text2, step.text2) << step.typed;
+        EXPECT_EQ(fake.label3, cr + "        " + step.label) << step.typed;
+        EXPECT_EQ(engine.resultText, step.copied) << step.typed;
+    }
 }
 
 }  // namespace
