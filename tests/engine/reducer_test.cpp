@@ -131,6 +131,13 @@ TEST_F(ReducerTest, GuardMessages) {
     EXPECT_EQ(engine.errorText, "Logic error (2)");
 
     engine.errorText.clear();
+    Classify("2 * 3 + 4");
+    engine.tokens[3] = "%";  // met once the first step has shortened the group
+    ComputeResult();
+    EXPECT_EQ(engine.errorText, "Logic error (2)");
+    EXPECT_EQ(engine.tokens[0], "6");
+
+    engine.errorText.clear();
     Classify("sin 2");
     engine.tokens[0] = "cot";
     engine.traceOn = true;
