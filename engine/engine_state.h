@@ -20,7 +20,7 @@ namespace orvane_module {
 // Token kinds, 16 bits wide as the tables hold them; each but TokNone has its
 // label in the reports. Code that needs a kind's number converts it
 // explicitly.
-enum class TokenKind : std::int16_t {
+enum class TokenKind : std::int16_t {  // NOLINT(performance-enum-size): the tables hold 16-bit kinds
     TokNone = 0,
     TokNumber = 1,
     TokConstant = 2,
