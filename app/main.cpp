@@ -8,7 +8,7 @@
 #include <QIcon>
 #include <QTimer>
 #include <cstdio>
-#include <memory>
+#include <optional>
 
 #include "app/window_system.h"
 #include "ui/desktop/font_set.h"
@@ -41,7 +41,7 @@ protected:
 int main(int argc, char* argv[]) {
     // Where no display answers the program ends with a line that says so,
     // rather than the application object's abort and core dump.
-    auto display = std::make_unique<DisplayCheck>(argc, argv);
+    std::optional<DisplayCheck> display(std::in_place, argc, argv);
     if (!display->Failure().empty()) {
         std::fprintf(stderr, "%s\n", display->Failure().c_str());
         return 1;

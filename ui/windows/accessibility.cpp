@@ -46,15 +46,8 @@ QAccessibleInterface* RoleOf(const QString& className, QObject* object) {
     return nullptr;
 }
 
-}  // namespace
-
-void InstallAccessibleRoles() {
-    static std::once_flag installed;
-    std::call_once(installed, [] { QAccessible::installFactory(RoleOf); });
-}
-
-void MarkAsNotification(QLabel* label) { label->setProperty(notificationMark, true); }
-
+// Asks a screen reader to speak the text now, in the name of the source;
+// without canAnnounce it does nothing.
 void Announce([[maybe_unused]] QObject* source, [[maybe_unused]] const QString& text) {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     QAccessibleAnnouncementEvent event(source, text);
@@ -63,6 +56,15 @@ void Announce([[maybe_unused]] QObject* source, [[maybe_unused]] const QString& 
     QAccessible::updateAccessibility(&event);
 #endif
 }
+
+}  // namespace
+
+void InstallAccessibleRoles() {
+    static std::once_flag installed;
+    std::call_once(installed, [] { QAccessible::installFactory(RoleOf); });
+}
+
+void MarkAsNotification(QLabel* label) { label->setProperty(notificationMark, true); }
 
 OutcomeVoice::OutcomeVoice(QLabel* result, QWidget* input, QWidget* standardised)
     : QObject(result), result_(result), input_(input), standardised_(standardised) {

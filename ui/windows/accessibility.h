@@ -30,10 +30,6 @@ void MarkAsNotification(QLabel* label);
 // as the description of the box that receives it.
 constexpr bool canAnnounce = QT_VERSION >= QT_VERSION_CHECK(6, 8, 0);
 
-// Asks a screen reader to speak the text now, in the name of the source;
-// without canAnnounce it does nothing.
-void Announce(QObject* source, const QString& text);
-
 // How the outcome of an evaluation (the result label's text) reaches a
 // screen reader, once. Where the toolkit can announce, it is announced when
 // the evaluation has ended (Speak): after the focus has come to rest and any

@@ -203,7 +203,7 @@ void mathForm1::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && awaitingValue_) {
         if (isActiveWindow()) {
             // Once the activation has been delivered in full.
-            QTimer::singleShot(0, this, [this] { HandKeyboardToDialog(); });
+            QTimer::singleShot(0, this, &mathForm1::HandKeyboardToDialog);
         } else {
             EnableCommands(false);
         }

@@ -8,7 +8,6 @@
 // the engine's outcome and asks the value dialog its questions.
 #pragma once
 
-#include <QString>
 #include <QWidget>
 #include <cstdint>
 #include <memory>
