@@ -1,0 +1,36 @@
+# shellcheck shell=bash
+# SPDX-FileCopyrightText: 2026 The Orvane developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Sourced by the scripts: long steps run quietly, and their whole output is
+# shown only when they fail.
+
+# quietly LOG COMMAND...: runs COMMAND with its output in LOG; on failure
+# shows LOG and ends the script.
+quietly() {
+  local log=$1
+  shift
+  if ! "$@" >"$log" 2>&1; then
+    cat "$log" >&2
+    echo "Failed: $* (the output above is in $log)." >&2
+    exit 1
+  fi
+}
+
+# build_preset PRESET DIR [TARGET...]: configures and builds one preset of
+# CMakePresets.json into DIR, quietly, then shows any compiler warning.
+build_preset() {
+  local preset=$1 dir=$2
+  shift 2
+  local targets=()
+  (($# == 0)) || targets=(--target "$@")
+  mkdir -p "$dir"
+  quietly "$dir/build.log" build_preset_steps "$preset" "${targets[@]}"
+  grep -E 'warning:' "$dir/build.log" || true
+}
+build_preset_steps() {
+  local preset=$1
+  shift
+  cmake --preset "$preset" && cmake --build --preset "$preset" -j"$(nproc)" "$@"
+}
