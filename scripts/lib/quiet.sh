@@ -13,7 +13,7 @@ quietly() {
   shift
   if ! "$@" >"$log" 2>&1; then
     cat "$log" >&2
-    echo "Failed: $* (the output above is in $log)." >&2
+    echo "Failed: $*" >&2
     exit 1
   fi
 }
