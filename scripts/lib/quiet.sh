@@ -26,10 +26,10 @@ build_preset() {
   local targets=()
   (($# == 0)) || targets=(--target "$@")
   mkdir -p "$dir"
-  quietly "$dir/build.log" build_preset_steps "$preset" "${targets[@]}"
+  quietly "$dir/build.log" configure_and_build "$preset" "${targets[@]}"
   grep -E 'warning:' "$dir/build.log" || true
 }
-build_preset_steps() {
+configure_and_build() {
   local preset=$1
   shift
   cmake --preset "$preset" && cmake --build --preset "$preset" -j"$(nproc)" "$@"
