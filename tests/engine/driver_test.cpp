@@ -30,6 +30,11 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
+// A text typed and the message it is refused with.
+struct Refusal : Named {
+    std::string typed, error;
+};
+
 // A row of cases/evaluations.tsv.
 struct Evaluation : Named {
     std::string expression;
@@ -167,21 +172,28 @@ TEST_F(DriverTest, FailedTraceIsKeptForTheNextSuccessfulOne) {
     EXPECT_EQ(fake.boxes[1].text, cr + "*    2    3    -->  6");
 }
 
-TEST_F(DriverTest, RefusedOperationsLeaveATraceLineEndingInZero) {
-    EvaluateWith(&EngineState::traceOn, "2 / 0 + 1");
-    EXPECT_EQ(engine.traceText, cr + "/    2    0    -->  0");
-    engine.traceText.clear();
-    EvaluateWith(&EngineState::traceOn, "log 0");
-    EXPECT_EQ(engine.traceText, cr + "log   0   --> 0");
-    engine.traceText.clear();
-    EvaluateWith(&EngineState::traceOn, "10 ^ 400");
-    EXPECT_EQ(engine.traceText, cr + "^    10    400    -->  0");
-    EXPECT_EQ(engine.errorText, "Result out of range");
-    engine.traceText.clear();
-    EvaluateWith(&EngineState::traceOn, "- 5 + 3");
-    EXPECT_EQ(engine.errorText, "Logic error (4)");
-    EXPECT_EQ(engine.traceText, cr + "+    5    3    -->  8");  // the one step before nothing could be chosen
+// A refused operation leaves its trace line, ending in 0; where nothing can
+// be chosen, only the steps before it.
+struct RefusedStep : Named {
+    std::string expression, message, trace;
+};
+
+class RefusedTrace : public EngineTest, public ::testing::WithParamInterface<RefusedStep> {};
+
+TEST_P(RefusedTrace, EndsWithTheRefusedStep) {
+    EvaluateWith(&EngineState::traceOn, GetParam().expression);
+    EXPECT_EQ(engine.errorText, GetParam().message);
+    EXPECT_EQ(engine.traceText, cr + GetParam().trace);
 }
+
+const RefusedStep refusedSteps[] = {
+    {{"operator"}, "2 / 0 + 1", "zero divide", "/    2    0    -->  0"},
+    {{"function"}, "log 0", "Log of negative number", "log   0   --> 0"},
+    {{"out_of_range"}, "10 ^ 400", "Result out of range", "^    10    400    -->  0"},
+    {{"nothing_chosen"}, "- 5 + 3", "Logic error (4)", "+    5    3    -->  8"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Refused, RefusedTrace, ::testing::ValuesIn(refusedSteps), RowName());
 
 TEST_F(DriverTest, VariablesAreAskedForAndKeptPerSlot) {
     fake.answers = {"2", "-.5"};
@@ -275,7 +287,6 @@ TEST_F(DriverTest, EndingTheProgramDuringTheWaitTouchesNoWindow) {
     engine.traceOn = true;
     engine.showTokens = true;
     Evaluate("<x> + <y>");
-    fake.duringWait = nullptr;
     EXPECT_EQ(fake.questions.size(), 1u);  // not asked again
     EXPECT_EQ(fake.label3, "");
     EXPECT_EQ(fake.text2, "<x> + <y>");
@@ -283,24 +294,38 @@ TEST_F(DriverTest, EndingTheProgramDuringTheWaitTouchesNoWindow) {
     EXPECT_FALSE(engine.evaluationRunning);
 }
 
-TEST_F(DriverTest, EmptyInputAsksForAnExpression) {
-    for (const char* typed : {" ", "", "  \n \r\n  "}) {
-        fake.label3 = "old";
-        fake.text2 = "old";
-        engine.resultText = "old";
-        engine.showTokens = engine.traceOn = true;
-        Evaluate(typed);
-        EXPECT_EQ(fake.text1, "Enter a math expression");
-        EXPECT_EQ(fake.focus, "Text1");
-        EXPECT_EQ(fake.selectionStart, 0);
-        EXPECT_EQ(fake.selectionLength, 23);
-        EXPECT_EQ(fake.text2, "");
-        EXPECT_EQ(fake.label3, "");
-        EXPECT_EQ(engine.resultText, "");
-        EXPECT_EQ(engine.errorText, "");
-        EXPECT_TRUE(fake.boxes.empty());
-    }
+// Whatever the boxes and the request flags held before, even with Tokens
+// and Trace: no box opens.
+struct Typed : Named {
+    std::string typed;
+};
+
+class EmptyInput : public EngineTest, public ::testing::WithParamInterface<Typed> {};
+
+TEST_P(EmptyInput, AsksForAnExpression) {
+    fake.label3 = "old";
+    fake.text2 = "old";
+    engine.resultText = "old";
+    engine.showTokens = engine.traceOn = true;
+    Evaluate(GetParam().typed);
+    EXPECT_EQ(fake.text1, "Enter a math expression");
+    EXPECT_EQ(fake.focus, "Text1");
+    EXPECT_EQ(fake.selectionStart, 0);
+    EXPECT_EQ(fake.selectionLength, 23);
+    EXPECT_EQ(fake.text2, "");
+    EXPECT_EQ(fake.label3, "");
+    EXPECT_EQ(engine.resultText, "");
+    EXPECT_EQ(engine.errorText, "");
+    EXPECT_TRUE(fake.boxes.empty());
 }
+
+const Typed emptyInputs[] = {
+    {{"one_space"}, " "},
+    {{"nothing"}, ""},
+    {{"spaces_and_line_breaks"}, "  \n \r\n  "},
+};
+
+INSTANTIATE_TEST_SUITE_P(Empty, EmptyInput, ::testing::ValuesIn(emptyInputs), RowName());
 
 // Pressed with Tokens: the token list box says "nothing to see", since the
 // list is built only after the text checks.
@@ -324,20 +349,30 @@ TEST_P(InvalidInput, IsPointedOutInTheStandardisedText) {
 
 INSTANTIATE_TEST_SUITE_P(InvalidCharacters, InvalidInput, ::testing::ValuesIn(invalidCharacters), RowName());
 
-TEST_F(DriverTest, ErrorsBeforeClassificationLeaveTheStandardFormEmpty) {
+// Pressed with Tokens: as for an invalid character, the token list box says
+// "nothing to see".
+class BeforeClassification : public EngineTest, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(BeforeClassification, LeavesTheStandardFormEmpty) {
+    EvaluateWith(&EngineState::showTokens, GetParam().typed);
+    EXPECT_EQ(engine.errorText, GetParam().error);
+    EXPECT_EQ(fake.text2, "");
+    EXPECT_EQ(fake.focus, "Text1");
+    ASSERT_EQ(fake.boxes.size(), 1u);
+    EXPECT_EQ(fake.boxes[0].text, "nothing to see");
+}
+
+std::vector<Refusal> ErrorsBeforeClassification() {
     std::string terms201;
     for (int i = 0; i < 201; ++i) terms201 += "1 ";
-    for (const std::string& typed : {std::string("((2)"), std::string("5 -- 3"), terms201}) {
-        fake.boxes.clear();
-        EvaluateWith(&EngineState::showTokens, typed);
-        EXPECT_NE(engine.errorText, "");
-        EXPECT_EQ(fake.text2, "");
-        EXPECT_EQ(fake.focus, "Text1");
-        ASSERT_EQ(fake.boxes.size(), 1u);
-        EXPECT_EQ(fake.boxes[0].text, "nothing to see");
-    }
-    EXPECT_EQ(engine.errorText, "Too many terms in expression");
+    return {
+        {{"text_check"}, "((2)", "Syntax - unbalanced parentheses"},
+        {{"adjacent_signs"}, "5 -- 3", "Syntax - adjacent signs"},
+        {{"too_many_terms"}, terms201, "Too many terms in expression"},
+    };
 }
+
+INSTANTIATE_TEST_SUITE_P(Early, BeforeClassification, ::testing::ValuesIn(ErrorsBeforeClassification()), RowName());
 
 TEST_F(DriverTest, ClassificationErrorShowsTheRebuiltTextAndFullList) {
     EvaluateWith(&EngineState::showTokens, "2 + X * Q + 1.50");
@@ -358,10 +393,6 @@ TEST_F(DriverTest, FailureEndingShowsNoTrace) {
     EXPECT_EQ(fake.text2, "2 3");
     EXPECT_TRUE(fake.boxes.empty());
 }
-
-struct Refusal : Named {
-    std::string typed, error;
-};
 
 class BadInput : public EngineTest, public ::testing::WithParamInterface<Refusal> {};
 

@@ -101,66 +101,80 @@ const StaleSlot staleSlots[] = {
 INSTANTIATE_TEST_SUITE_P(Stale, SlotPastTheEnd, ::testing::ValuesIn(staleSlots), RowName());
 
 // Messages that guard the consistency of the table: no text that passes the
-// checks reaches them, so the tables are set up by hand.
-TEST_F(ReducerTest, GuardMessages) {
-    Classify("pi + e + <x>");
-    engine.tokens[0] = "tau";
-    engine.tokens[2] = "phi";
-    ComputeResult();
-    EXPECT_EQ(engine.errorText, "Unrecognised constant (tau)");  // the first stops the scan
-    EXPECT_EQ(engine.tokenTypes[4], TokVariable);                // and the computation
+// checks reaches them, so each row classifies a text and then spoils the
+// table by hand; `after` checks what the reducer left.
+struct Guard : Named {
+    std::string expression;
+    void (*spoil)();
+    std::string message;
+    void (*after)() = [] {};
+};
 
-    engine.errorText.clear();
-    Classify("<x> + <y>");
-    engine.varCount = 1;
-    ComputeResult();
-    EXPECT_EQ(engine.errorText, "Logic error (5)");
-    EXPECT_EQ(engine.tokenTypes[0], TokNumber);  // the scan went on past the error
-    EXPECT_EQ(engine.tokenTypes[2], TokVariable);
+class GuardMessage : public EngineTest, public ::testing::WithParamInterface<Guard> {};
 
-    engine.errorText.clear();
-    Classify("( 1 + 2");
+TEST_P(GuardMessage, StopsTheComputation) {
+    Classify(GetParam().expression);
+    GetParam().spoil();
     ComputeResult();
-    EXPECT_EQ(engine.errorText, "Logic error (1)");
-    EXPECT_EQ(engine.tokenCount, 4);  // the table as it stood
-
-    engine.errorText.clear();
-    Classify("1 + 2");
-    engine.tokens[1] = "%";
-    ComputeResult();
-    EXPECT_EQ(engine.errorText, "Logic error (2)");
-
-    engine.errorText.clear();
-    Classify("2 * 3 + 4");
-    engine.tokens[3] = "%";  // met once the first step has shortened the group
-    ComputeResult();
-    EXPECT_EQ(engine.errorText, "Logic error (2)");
-    EXPECT_EQ(engine.tokens[0], "6");
-
-    engine.errorText.clear();
-    Classify("sin 2");
-    engine.tokens[0] = "cot";
-    engine.traceOn = true;
-    ComputeResult();
-    EXPECT_EQ(engine.errorText, "Logic error (3)");
-    EXPECT_EQ(engine.traceText, cr + "cot   2   --> 0");
-
-    engine.errorText.clear();
-    engine.traceText.clear();
-    Classify("2 + 3");
-    engine.tokenTypes[0] = TokBracket;
-    engine.finalResult = 7;
-    ComputeResult();
-    EXPECT_EQ(engine.errorText, "Logic error (4)");
-    EXPECT_EQ(engine.traceText, "");
-    EXPECT_EQ(engine.finalResult, 0);
-
-    engine.errorText.clear();
-    Classify("2 + 3");
-    engine.tokenTypes[1] = TokNumber;  // an operand after an operand, and no function
-    ComputeResult();
-    EXPECT_EQ(engine.errorText, "Logic error (4)");
+    EXPECT_EQ(engine.errorText, GetParam().message);
+    GetParam().after();
 }
+
+const Guard guards[] = {
+    {{"unrecognised_constant"},
+     "pi + e + <x>",
+     [] {
+         engine.tokens[0] = "tau";
+         engine.tokens[2] = "phi";
+     },
+     "Unrecognised constant (tau)",                          // the first stops the scan
+     [] { EXPECT_EQ(engine.tokenTypes[4], TokVariable); }},  // and the computation
+    {{"unknown_variable"},
+     "<x> + <y>",
+     [] { engine.varCount = 1; },
+     "Logic error (5)",
+     [] {
+         EXPECT_EQ(engine.tokenTypes[0], TokNumber);  // the scan went on past the error
+         EXPECT_EQ(engine.tokenTypes[2], TokVariable);
+     }},
+    {{"group_without_end"},
+     "( 1 + 2",
+     [] {},
+     "Logic error (1)",
+     [] { EXPECT_EQ(engine.tokenCount, 4); }},  // the table as it stood
+    {{"unknown_operator"}, "1 + 2", [] { engine.tokens[1] = "%"; }, "Logic error (2)"},
+    {{"unknown_operator_in_a_shortened_group"},
+     "2 * 3 + 4",
+     [] { engine.tokens[3] = "%"; },  // met once the first step has shortened the group
+     "Logic error (2)",
+     [] { EXPECT_EQ(engine.tokens[0], "6"); }},
+    {{"unknown_function"},
+     "sin 2",
+     [] {
+         engine.tokens[0] = "cot";
+         engine.traceOn = true;
+     },
+     "Logic error (3)",
+     [] { EXPECT_EQ(engine.traceText, cr + "cot   2   --> 0"); }},
+    {{"nothing_to_apply"},
+     "2 + 3",
+     [] {
+         engine.tokenTypes[0] = TokBracket;
+         engine.finalResult = 7;
+         engine.traceOn = true;
+     },
+     "Logic error (4)",
+     [] {
+         EXPECT_EQ(engine.traceText, "");
+         EXPECT_EQ(engine.finalResult, 0);
+     }},
+    {{"operand_after_operand"},
+     "2 + 3",
+     [] { engine.tokenTypes[1] = TokNumber; },  // an operand after an operand, and no function
+     "Logic error (4)"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Guards, GuardMessage, ::testing::ValuesIn(guards), RowName());
 
 // An operation chosen by an earlier step, or an earlier evaluation, is
 // never applied again when nothing can be chosen.
