@@ -9,6 +9,7 @@
 #include "engine_state.h"
 #include "messages.h"
 #include "text_ops.h"
+#include "vocabulary.h"
 
 namespace orvane_module {
 
@@ -38,9 +39,8 @@ void StandardiseSpacing() {
 // character is also its position counted in characters: a multi-byte
 // character can only be the refused one, never one before it.
 void CheckCharacters(const std::string& text, std::int16_t& position) {
-    static constexpr std::string_view allowed = "abcdefghijklmnopqrstuvwxyz0123456789.+-*/\\^()<> ";
     position = 0;
-    const auto bad = text.find_first_not_of(allowed);
+    const auto bad = text.find_first_not_of(AllowedCharacters());
     if (bad == std::string::npos) return;
     const auto p = static_cast<std::int16_t>(bad + 1);
     engine.errorText = messages::WithNumber(messages::invalidCharacter, p);

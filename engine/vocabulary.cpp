@@ -87,6 +87,36 @@ constexpr Word words[] = {
 
 static_assert(std::size(words) <= vocabSlotLast + 1);
 
+// The characters of the language, gathered from the rows above and the
+// letter names, so that the character check accepts whatever word is added.
+struct CharacterSet {
+    std::array<char, 128> characters{};
+    std::size_t count = 0;
+
+    constexpr void Add(std::string_view text) {
+        for (const char c : text) {
+            if (std::string_view(characters.data(), count).find(c) == std::string_view::npos) characters[count++] = c;
+        }
+    }
+};
+
+constexpr CharacterSet allowedCharacters = [] {
+    CharacterSet set;
+    set.Add(variableLetters);
+    set.Add("0123456789.");
+    for (const Word& word : words) set.Add(word.text);
+    set.Add("()<> ");
+    return set;
+}();
+
+// The character check counts bytes as characters.
+static_assert([] {
+    for (std::size_t k = 0; k < allowedCharacters.count; ++k) {
+        if (static_cast<unsigned char>(allowedCharacters.characters[k]) >= 128) return false;
+    }
+    return true;
+}());
+
 // The operators' levels for the reducer's scan, derived from the rows: a
 // one-character text is looked up at once, and a longer one is searched
 // for only when some longer operator begins with its first character, which
@@ -113,6 +143,8 @@ constexpr LevelIndex levelIndex = [] {
 }  // namespace
 
 std::span<const Word> Words() { return words; }
+
+std::string_view AllowedCharacters() { return {allowedCharacters.characters.data(), allowedCharacters.count}; }
 
 const Word* FindWord(std::string_view text, TokenKind kind) {
     for (const Word& word : words) {

@@ -43,6 +43,12 @@ std::span<const Word> Words();
 // The word of that kind spelt exactly `text`, or nullptr.
 const Word* FindWord(std::string_view text, TokenKind kind);
 
+// Every character an expression may hold, each once: the letters of the
+// words and of the variable names, the digits and the point of numbers, the
+// operators' signs, the parentheses, the angle brackets of the variable
+// names and the space between terms. All are ASCII.
+std::string_view AllowedCharacters();
+
 // The precedence of the operator spelt `text`; 0 for any other text. Cheap:
 // the reducer asks it for every token of a group at every step.
 std::int16_t OperatorLevel(std::string_view text);

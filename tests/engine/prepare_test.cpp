@@ -80,6 +80,21 @@ TEST_P(RefusesACharacter, AndHandsBackItsPositionInTheStandardisedText) {
 
 INSTANTIATE_TEST_SUITE_P(InvalidCharacters, RefusesACharacter, ::testing::ValuesIn(invalidCharacters), RowName());
 
+// Every byte alone: the characters of the language pass, each of the others
+// is refused at position 1.
+TEST_F(PrepareTest, AcceptsTheCharactersOfTheLanguageAndNoOther) {
+    const std::string language = "abcdefghijklmnopqrstuvwxyz0123456789.+-*/\\^()<> ";
+    for (int code = 0; code < 256; ++code) {
+        const std::string text(1, static_cast<char>(code));
+        const bool allowed = language.find(text) != std::string::npos;
+        std::int16_t position = -1;
+        engine.errorText.clear();
+        CheckCharacters(text, position);
+        EXPECT_EQ(position, allowed ? 0 : 1) << "code " << code;
+        EXPECT_EQ(engine.errorText, allowed ? "" : "Invalid character at position 1") << "code " << code;
+    }
+}
+
 TEST_F(PrepareTest, EmptyAfterPreparation) {
     for (const char* typed : {"", " ", "   \r\n  \n", "\r"}) {
         std::int16_t position = 0;
