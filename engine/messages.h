@@ -6,7 +6,8 @@
 // and the request for an expression. The stages take their texts from here.
 // The engine tests write each text out instead, so that a text changed here
 // by mistake fails them; only the checks that go over every message (the
-// fuzz invariants, the window fit test) read the lists below.
+// fuzz invariants, the window fit test) read the lists fixedMessages and
+// numberedMessages, and the two guards after them by name.
 #pragma once
 
 #include <cstdint>
@@ -18,34 +19,29 @@ namespace orvane_module::messages {
 // Put into the expression box when there is nothing to evaluate.
 inline constexpr std::string_view askForExpression = "Enter a math expression";
 
-// Messages of a fixed text.
-inline constexpr std::string_view expressionTooLong = "Expression too long";
-inline constexpr std::string_view misplacedParenthesis = "Syntax - misplaced parenthesis";
-inline constexpr std::string_view unbalancedParentheses = "Syntax - unbalanced parentheses";
-inline constexpr std::string_view misplacedDecimalPoint = "Syntax - misplaced decimal point";
-inline constexpr std::string_view adjacentSigns = "Syntax - adjacent signs";
-inline constexpr std::string_view tooManyTerms = "Too many terms in expression";
-inline constexpr std::string_view missingVariableValue = "Missing variable value";
-inline constexpr std::string_view zeroDivide = "zero divide";
-inline constexpr std::string_view negativeBase = "exponential with negative base";
-inline constexpr std::string_view logOfNegative = "Log of negative number";
-inline constexpr std::string_view rootOfNegative = "square root of a negative number";
-inline constexpr std::string_view outOfRange = "Result out of range";
-// Guards of the table's consistency: no text that passes the checks
-// reaches them.
-inline constexpr std::string_view groupWithoutEnd = "Logic error (1)";
-inline constexpr std::string_view unknownOperator = "Logic error (2)";
-inline constexpr std::string_view unknownFunction = "Logic error (3)";
-inline constexpr std::string_view nothingToApply = "Logic error (4)";
-inline constexpr std::string_view unknownVariable = "Logic error (5)";
-
-inline constexpr std::string_view fixedMessages[] = {
-    expressionTooLong, misplacedParenthesis, unbalancedParentheses, misplacedDecimalPoint,
-    adjacentSigns,     tooManyTerms,         missingVariableValue,  zeroDivide,
-    negativeBase,      logOfNegative,        rootOfNegative,        outOfRange,
-    groupWithoutEnd,   unknownOperator,      unknownFunction,       nothingToApply,
-    unknownVariable,
-};
+// Messages of a fixed text, a row each: the name the stages use and the
+// text. The last five guard the consistency of the table: no text that
+// passes the checks reaches them.
+// clang-format off
+#define ORVANE_FIXED_MESSAGES(ROW)                                 \
+    ROW(expressionTooLong, "Expression too long")                  \
+    ROW(misplacedParenthesis, "Syntax - misplaced parenthesis")    \
+    ROW(unbalancedParentheses, "Syntax - unbalanced parentheses")  \
+    ROW(misplacedDecimalPoint, "Syntax - misplaced decimal point") \
+    ROW(adjacentSigns, "Syntax - adjacent signs")                  \
+    ROW(tooManyTerms, "Too many terms in expression")              \
+    ROW(missingVariableValue, "Missing variable value")            \
+    ROW(zeroDivide, "zero divide")                                 \
+    ROW(negativeBase, "exponential with negative base")            \
+    ROW(logOfNegative, "Log of negative number")                   \
+    ROW(rootOfNegative, "square root of a negative number")        \
+    ROW(outOfRange, "Result out of range")                         \
+    ROW(groupWithoutEnd, "Logic error (1)")                        \
+    ROW(unknownOperator, "Logic error (2)")                        \
+    ROW(unknownFunction, "Logic error (3)")                        \
+    ROW(nothingToApply, "Logic error (4)")                         \
+    ROW(unknownVariable, "Logic error (5)")
+// clang-format on
 
 // A message with a part that varies: the head, the part, the tail.
 struct Framed {
@@ -53,20 +49,34 @@ struct Framed {
     std::string_view tail;
 };
 
-// Messages that name a position or a 1-based token: the number is written
-// by StandardText, so one space stands between the head and the digits.
-inline constexpr Framed invalidCharacter{"Invalid character at position", ""};
-inline constexpr Framed tooManyVariables{"Too many variables   (Token", ")"};
-inline constexpr Framed notRecognised{"Token", " is not recognised"};
-inline constexpr Framed missingArgument{"Missing argument at token", ""};
-inline constexpr Framed missingOperator{"Missing operator at token", ""};
-inline constexpr Framed missingOperatorOrFunction{"Missing operator or function at token", ""};
-inline constexpr Framed emptyParentheses{"Empty parentheses at token", ""};
+// Messages that name a position or a 1-based token, a row each: the name,
+// the head and the tail. The number is written by StandardText, so one
+// space stands between the head and the digits.
+// clang-format off
+#define ORVANE_NUMBERED_MESSAGES(ROW)                                           \
+    ROW(invalidCharacter, "Invalid character at position", "")                  \
+    ROW(tooManyVariables, "Too many variables   (Token", ")")                   \
+    ROW(notRecognised, "Token", " is not recognised")                           \
+    ROW(missingArgument, "Missing argument at token", "")                       \
+    ROW(missingOperator, "Missing operator at token", "")                       \
+    ROW(missingOperatorOrFunction, "Missing operator or function at token", "") \
+    ROW(emptyParentheses, "Empty parentheses at token", "")
+// clang-format on
 
-inline constexpr Framed numberedMessages[] = {
-    invalidCharacter, tooManyVariables,          notRecognised,    missingArgument,
-    missingOperator,  missingOperatorOrFunction, emptyParentheses,
-};
+// Each row declares its name and enters its text into the list at once, so
+// that no message of the two kinds can be missing from the lists.
+#define ORVANE_DECLARE_FIXED(name, text) inline constexpr std::string_view name = text;
+#define ORVANE_DECLARE_NUMBERED(name, head, tail) inline constexpr Framed name{head, tail};
+#define ORVANE_LIST_ENTRY(name, ...) name,
+ORVANE_FIXED_MESSAGES(ORVANE_DECLARE_FIXED)
+ORVANE_NUMBERED_MESSAGES(ORVANE_DECLARE_NUMBERED)
+inline constexpr std::string_view fixedMessages[] = {ORVANE_FIXED_MESSAGES(ORVANE_LIST_ENTRY)};
+inline constexpr Framed numberedMessages[] = {ORVANE_NUMBERED_MESSAGES(ORVANE_LIST_ENTRY)};
+#undef ORVANE_DECLARE_FIXED
+#undef ORVANE_DECLARE_NUMBERED
+#undef ORVANE_LIST_ENTRY
+#undef ORVANE_FIXED_MESSAGES
+#undef ORVANE_NUMBERED_MESSAGES
 
 // Guards that name a 0-based slot in digits only, and a token text.
 inline constexpr Framed emptyToken{"Logic Error - empty token (", ")"};
