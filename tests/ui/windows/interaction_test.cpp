@@ -3,11 +3,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The main window and the value dialog in use: where keys and the caret go,
-// the limit of the expression box, Escape, and the wait for a value.
+// the boxes as the window sets them up, Escape, and the wait for a value.
+// The text box's own behaviour is tested on a bare box in
+// tests/ui/widgets/text_box_test.cpp.
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMimeData>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
@@ -79,25 +80,6 @@ private:
                 window->Command5, window->Command6, window->Command7, window->Command8};
     }
 
-    static QString Repeated(QChar c, int count) { return QString(count, c); }
-
-    // Ctrl+V as a keyboard sends it: the key carries a control character, not
-    // the letter.
-    static void PasteByKeys(QWidget* box) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
-        QApplication::sendEvent(box, &press);
-        QApplication::sendEvent(box, &release);
-    }
-
-    // What an input method does when the user picks a candidate: commits it,
-    // in place of `replaced` characters before the caret.
-    static void Commit(QWidget* box, const QString& text, int replaced) {
-        QInputMethodEvent event(QString(), {});
-        event.setCommitString(text, -replaced, replaced);
-        QApplication::sendEvent(box, &event);
-    }
-
 private slots:
     void init() {
         engine = orvane_module::EngineState{};
@@ -152,178 +134,8 @@ private slots:
         QCOMPARE(window->Text1->RawText(), QString());
     }
 
-    void pasteIsCutAtTheLimit_data() {
-        QTest::addColumn<int>("before");  // characters in the box
-        QTest::addColumn<bool>("selectAll");
-        QTest::addColumn<int>("pasted");
-        QTest::addColumn<int>("after");
-        QTest::newRow("long paste into an empty box") << 0 << false << 1500 << 1000;
-        QTest::newRow("paste that fits in part") << 400 << false << 700 << 1000;
-        QTest::newRow("paste that fits") << 400 << false << 600 << 1000;
-        QTest::newRow("paste in place of everything") << 1000 << true << 10 << 10;
-        QTest::newRow("full box") << 1000 << false << 5 << 1000;
-    }
-
-    void pasteIsCutAtTheLimit() {
-        QFETCH(int, before);
-        QFETCH(bool, selectAll);
-        QFETCH(int, pasted);
-        QFETCH(int, after);
-        window->Text1->setPlainText(Repeated('a', before));
-        window->Text1->moveCursor(QTextCursor::End);
-        if (selectAll) window->Text1->selectAll();
-        QApplication::clipboard()->setText(Repeated('b', pasted));
-        PasteByKeys(window->Text1);
-        const QString expected =
-            (selectAll ? QString() : Repeated('a', before)) + Repeated('b', after - (selectAll ? 0 : before));
-        QCOMPARE(window->Text1->RawText(), expected);
-    }
-
-    void pastedLineBreaksCountOnce() {
-        window->Text1->setPlainText(Repeated('a', 996));
-        window->Text1->moveCursor(QTextCursor::End);
-        QApplication::clipboard()->setText(QStringLiteral("1\r\n2\r3\n4"));
-        QTest::keySequence(window->Text1, QKeySequence::Paste);
-        QCOMPARE(window->Text1->RawText(), Repeated('a', 996) + QStringLiteral("1\n2\n"));
-    }
-
-    void insertsStopAtTheLimitBetweenCharacters_data() {
-        QTest::addColumn<bool>("paste");  // else an input method's commit
-        QTest::addColumn<int>("before");  // characters in the box, the caret at the end
-        QTest::addColumn<int>("replaced");
-        QTest::addColumn<QString>("inserted");
-        QTest::addColumn<QString>("kept");                  // what of it goes in
-        const QString face = QStringLiteral("\U0001F600");  // one character, two UTF-16 units
-        for (const bool paste : {true, false}) {
-            const QString how = QLatin1String(paste ? "paste: " : "commit: ");
-            QTest::newRow(qPrintable(how + "pair that fits exactly")) << paste << 998 << 0 << face << face;
-            QTest::newRow(qPrintable(how + "pair across the limit"))
-                << paste << 997 << 0 << QStringLiteral("ab") + face << QStringLiteral("ab");
-            QTest::newRow(qPrintable(how + "pair with one place left")) << paste << 999 << 0 << face << QString();
-            QTest::newRow(qPrintable(how + "full box")) << paste << 1000 << 0 << QStringLiteral("x") << QString();
-        }
-        QTest::newRow("commit: too long") << false << 990 << 0 << Repeated('b', 20) << Repeated('b', 10);
-        QTest::newRow("commit: in place of the last character of a full box")
-            << false << 1000 << 1 << QStringLiteral("\u00e9") << QStringLiteral("\u00e9");
-        QTest::newRow("commit: in place of two, one place more")
-            << false << 1000 << 2 << QStringLiteral("xyz") << QStringLiteral("xy");
-    }
-
-    void insertsStopAtTheLimitBetweenCharacters() {
-        QFETCH(bool, paste);
-        QFETCH(int, before);
-        QFETCH(int, replaced);
-        QFETCH(QString, inserted);
-        QFETCH(QString, kept);
-        window->Text1->setPlainText(Repeated('a', before));
-        window->Text1->moveCursor(QTextCursor::End);
-        if (paste) {
-            QApplication::clipboard()->setText(inserted);
-            PasteByKeys(window->Text1);
-        } else {
-            Commit(window->Text1, inserted, replaced);
-        }
-        QCOMPARE(window->Text1->RawText(), Repeated('a', before - replaced) + kept);
-    }
-
-    // After a paste the caret stands after what went in, and the arrow keys
-    // move on from there: Up keeps the caret's new column.
-    void arrowKeysGoOnFromAPaste_data() {
-        QTest::addColumn<QString>("before");
-        QTest::addColumn<int>("start");  // the selection the paste replaces
-        QTest::addColumn<int>("length");
-        QTest::addColumn<QString>("pasted");
-        QTest::addColumn<QString>("after");  // after the paste, Up and a "+"
-        QTest::newRow("on an empty last line") << "abcdef\n"
-                                               << 7 << 0 << "xyz"
-                                               << "abc+def\nxyz";
-        QTest::newRow("lines in place of a selection") << "abcdef" << 2 << 2 << "12\n345"
-                                                       << "ab1+2\n345ef";
-    }
-
-    void arrowKeysGoOnFromAPaste() {
-        QFETCH(QString, before);
-        QFETCH(int, start);
-        QFETCH(int, length);
-        QFETCH(QString, pasted);
-        QFETCH(QString, after);
-        window->Text1->setPlainText(before);
-        window->Text1->Select(start, length);
-        QApplication::clipboard()->setText(pasted);
-        QTest::keySequence(window->Text1, QKeySequence::Paste);
-        QTest::keyClick(window->Text1, Qt::Key_Up);
-        QTest::keyClicks(window->Text1, QStringLiteral("+"));
-        QCOMPARE(window->Text1->RawText(), after);
-    }
-
-    // A selection takes a character outside the Basic Multilingual Plane
-    // whole, whichever half of its surrogate pair it starts or ends in; a
-    // caret inside one stands before it.
-    void selectionKeepsSurrogatePairsWhole_data() {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("start");
-        QTest::addColumn<int>("length");
-        QTest::addColumn<int>("selectedStart");
-        QTest::addColumn<int>("selectedLength");
-        const QString pair = QStringLiteral("a\U0001F600b");  // the pair at 1 and 2
-        QTest::newRow("from its first half") << pair << 1 << 1 << 1 << 2;
-        QTest::newRow("from its second half") << pair << 2 << 1 << 1 << 2;
-        QTest::newRow("ending in it") << pair << 0 << 2 << 0 << 3;
-        QTest::newRow("across it") << pair << 0 << 4 << 0 << 4;
-        QTest::newRow("caret inside it") << pair << 2 << 0 << 1 << 0;
-        QTest::newRow("at the end of the text") << QStringLiteral("a\U0001F600") << 1 << 1 << 1 << 2;
-        QTest::newRow("beyond the end") << QStringLiteral("a\U0001F600") << 2 << 5 << 1 << 2;
-        QTest::newRow("no pair") << QStringLiteral("abc") << 1 << 1 << 1 << 1;
-    }
-
-    void selectionKeepsSurrogatePairsWhole() {
-        QFETCH(QString, text);
-        QFETCH(int, start);
-        QFETCH(int, length);
-        QFETCH(int, selectedStart);
-        QFETCH(int, selectedLength);
-        window->Text2->setPlainText(text);
-        window->Text2->Select(start, length);
-        QCOMPARE(window->Text2->SelectionStart(), selectedStart);
-        QCOMPARE(window->Text2->SelectionLength(), selectedLength);
-    }
-
-    void typingStopsAtTheLimit() {
-        window->Text1->setPlainText(Repeated('a', 998));
-        window->Text1->moveCursor(QTextCursor::End);
-        QTest::keyClicks(window->Text1, QStringLiteral("xyz"));
-        QTest::keyClick(window->Text1, Qt::Key_Return);
-        QCOMPARE(window->Text1->RawText(), Repeated('a', 998) + QStringLiteral("xy"));
-        QTest::keyClick(window->Text1, Qt::Key_Backspace);
-        QTest::keyClick(window->Text1, Qt::Key_Return);
-        QCOMPARE(window->Text1->RawText(), Repeated('a', 998) + QStringLiteral("x\n"));
-        window->Text1->selectAll();
-        QTest::keyClicks(window->Text1, QStringLiteral("5"));
-        QCOMPARE(window->Text1->RawText(), QStringLiteral("5"));
-
-        // Text the program put there beyond the limit still gives way to
-        // deleting and caret keys; only characters are refused.
-        window->Text1->setPlainText(Repeated('a', 1003));
-        window->Text1->moveCursor(QTextCursor::End);
-        QTest::keyClick(window->Text1, Qt::Key_Backspace);
-        QTest::keyClick(window->Text1, Qt::Key_Home);
-        QTest::keyClick(window->Text1, Qt::Key_Delete);
-        QTest::keyClicks(window->Text1, QStringLiteral("x"));
-        QCOMPARE(window->Text1->RawText(), Repeated('a', 1001));
-    }
-
-    // A paste with no text in it leaves the box and its selection alone, and
-    // the read-only box takes no paste.
-    void pasteWithoutTextChangesNothing() {
-        window->Text1->setPlainText(QStringLiteral("2 + 3"));
-        window->Text1->selectAll();
-        auto* picture = new QMimeData;
-        picture->setData(QStringLiteral("image/png"), QByteArray("\x89PNG"));
-        QApplication::clipboard()->setMimeData(picture);
-        QTest::keySequence(window->Text1, QKeySequence::Paste);
-        QCOMPARE(window->Text1->RawText(), QStringLiteral("2 + 3"));
-        QCOMPARE(window->Text1->textCursor().selectedText(), QStringLiteral("2 + 3"));
-
+    // The standardised-form box is read-only: it takes no paste.
+    void standardisedFormTakesNoPaste() {
         window->Text1->setPlainText(QStringLiteral("1 + 1"));
         window->Command1->click();
         QApplication::clipboard()->setText(QStringLiteral("9"));
@@ -354,23 +166,6 @@ private slots:
         }
     }
 
-    // Pastes for the life of the process must not grow the undo history
-    // without end; the latest edits can still be undone.
-    void undoHistoryIsBounded() {
-        for (int i = 0; i < 3 * orvane_ui::TextBox::maxUndoSteps; ++i) {
-            window->Text1->selectAll();
-            window->Text1->InsertTyped(QString::number(i) + QStringLiteral(" + 1"));
-            QCoreApplication::processEvents();
-        }
-        QVERIFY(window->Text1->document()->availableUndoSteps() <= orvane_ui::TextBox::maxUndoSteps + 1);
-        QCOMPARE(window->Text1->SelectionStart(), window->Text1->Length());  // the caret stayed
-        const QString last = window->Text1->RawText();
-        window->Text1->selectAll();
-        window->Text1->InsertTyped(QStringLiteral("2 * 3"));
-        window->Text1->undo();
-        QCOMPARE(window->Text1->RawText(), last);
-    }
-
     // At a fractional scale factor the text area starts part-way into a
     // device pixel; the box's own background fills that pixel, next to the
     // frame line, so no streak of the window shows through inside the frame.
@@ -399,21 +194,6 @@ private slots:
         QCOMPARE(image.pixelColor(middleX, line).name(), base);                       // below the top line
         QCOMPARE(image.pixelColor(line, middleY).name(), base);                       // right of the left line
         QCOMPARE(image.pixelColor(middleX, image.height() - 1 - line).name(), base);  // above the bottom line
-    }
-
-    // Cutting the undo history keeps the caret where the user left it, with
-    // nothing selected, so the next key goes where it would have gone.
-    void caretStaysWhenTheUndoHistoryIsCut() {
-        window->Text1->setPlainText(QStringLiteral("()"));
-        window->Text1->Select(1, 0);
-        const int keys = 2 * orvane_ui::TextBox::maxUndoSteps + 1;
-        for (int i = 0; i < keys; ++i) {
-            QTest::keyClicks(window->Text1, QStringLiteral("1"));
-            QTest::keyClick(window->Text1, Qt::Key_Left);  // each key an undo step of its own
-            QCoreApplication::processEvents();
-        }
-        QTest::keyClicks(window->Text1, QStringLiteral("+"));
-        QCOMPARE(window->Text1->RawText(), QStringLiteral("(+") + Repeated('1', keys) + QStringLiteral(")"));
     }
 
     // Typing in the value box stops at 1000 characters; the entry is shown
