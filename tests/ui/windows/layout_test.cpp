@@ -4,9 +4,9 @@
 
 // The two windows as laid out: places and sizes in device-independent
 // pixels, faces found, colours shown, accessible names, tab order, and where
-// the windows open.
+// the windows open (the placement's arithmetic on its own is tested in
+// tests/ui/desktop/placement_test.cpp).
 #include <QAccessible>
-#include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,8 +14,6 @@
 #include <QtTest>
 
 #include "tests/support/pixels.h"
-#include "ui/desktop/faces.h"
-#include "ui/desktop/placement.h"
 #include "ui/widgets/text_box.h"
 #include "ui/windows/main_window.h"
 #include "ui/windows/value_dialog.h"
@@ -26,18 +24,12 @@ using orvane_ui::mathForm2;
 
 namespace {
 
-// The face expected for each kind: the first of the face's own candidates
-// that is installed.
+// The stand-in for each kind on the fixture machine of debian_fonts.conf,
+// which has Debian's fonts-liberation and fonts-dejavu-core only.
 QString ExpectedFamily(const QString& kind) {
-    using orvane_ui::Face;
-    const Face face = kind == QLatin1String("sans")   ? Face::Sans
-                      : kind == QLatin1String("mono") ? Face::Mono
-                                                      : Face::WideSans;
-    const QStringList installed = QFontDatabase::families();
-    for (const QString& family : orvane_ui::FaceCandidates(face)) {
-        if (installed.contains(family, Qt::CaseInsensitive)) return family;
-    }
-    return {};
+    if (kind == QLatin1String("sans")) return QStringLiteral("Liberation Sans");
+    if (kind == QLatin1String("mono")) return QStringLiteral("DejaVu Sans Mono");
+    return QStringLiteral("DejaVu Sans");
 }
 
 }  // namespace
@@ -200,35 +192,6 @@ private slots:
     void mainWindowInsideScreen() {
         const QRect available = window->screen()->availableGeometry();
         QVERIFY(available.contains(window->frameGeometry()));
-    }
-
-    void keepInside_data() {
-        QTest::addColumn<QMargins>("frame");
-        QTest::addColumn<QRect>("available");
-        QTest::addColumn<QPoint>("placed");
-        const QMargins none;
-        QTest::newRow("room enough") << none << QRect(0, 0, 1920, 1080) << QPoint(603, 158);
-        QTest::newRow("too narrow") << none << QRect(0, 0, 800, 600) << QPoint(208, 158);
-        QTest::newRow("too low") << none << QRect(0, 0, 1280, 480) << QPoint(603, 99);
-        QTest::newRow("with frame") << QMargins(4, 24, 4, 4) << QRect(0, 0, 800, 600) << QPoint(204, 158);
-        QTest::newRow("panel at the top") << QMargins(4, 24, 4, 4) << QRect(0, 200, 1920, 880) << QPoint(603, 224);
-        QTest::newRow("screen smaller than window") << none << QRect(0, 0, 500, 300) << QPoint(0, 0);
-        QTest::newRow("second screen") << none << QRect(1920, 0, 1280, 1024) << QPoint(1920, 158);
-    }
-
-    void keepInside() {
-        QFETCH(QMargins, frame);
-        QFETCH(QRect, available);
-        QFETCH(QPoint, placed);
-        const QRect client(603, 158, 592, 381);
-        QCOMPARE(orvane_ui::KeepInside(client, frame, available), QRect(placed, client.size()));
-    }
-
-    void centredOn() {
-        QCOMPARE(orvane_ui::CentredOn(QRect(100, 100, 600, 400), QSize(200, 100), QMargins()),
-                 QRect(300, 250, 200, 100));
-        QCOMPARE(orvane_ui::CentredOn(QRect(100, 100, 600, 400), QSize(200, 100), QMargins(2, 20, 2, 2)),
-                 QRect(300, 259, 200, 100));
     }
 };
 
