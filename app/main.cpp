@@ -4,7 +4,9 @@
 
 // Orvane: creates the main window and runs the event loop until it closes.
 #include <QApplication>
+#include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QIcon>
 #include <QTimer>
 #include <cstdio>
@@ -25,9 +27,11 @@ protected:
         if (event->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
             QTimer::singleShot(0, this, [] {
+                // Every size the build put there, named by its size.
                 QIcon icon;
-                for (const int size : {16, 32, 48, 64}) {
-                    icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
+                for (const QFileInfo& file : QDir(QStringLiteral(":/icons")).entryInfoList(QDir::Files)) {
+                    const int size = file.baseName().toInt();
+                    icon.addFile(file.filePath(), QSize(size, size));
                 }
                 QApplication::setWindowIcon(icon);
             });
@@ -50,7 +54,7 @@ int main(int argc, char* argv[]) {
     orvane_ui::LimitFontsToWindowFaces();
     QApplication app(argc, argv);
     display.reset();
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.orvane.Orvane"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(ORVANE_APP_ID));
     orvane_ui::mathForm1 window;
     IconAfterFirstPaint icon;
     window.installEventFilter(&icon);

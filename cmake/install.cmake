@@ -7,7 +7,6 @@
 # debian/ packages the same install.
 include(GNUInstallDirs)
 
-set(ORVANE_APP_ID org.orvane.Orvane)
 set(desktop ${PROJECT_SOURCE_DIR}/desktop)
 
 install(TARGETS orvane RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
@@ -15,7 +14,7 @@ install(FILES ${PROJECT_SOURCE_DIR}/doc/orvane.1 DESTINATION ${CMAKE_INSTALL_MAN
 install(FILES ${desktop}/${ORVANE_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${desktop}/${ORVANE_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${desktop}/${ORVANE_APP_ID}.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
-foreach(size 16 24 32 48 64 128 256)
+foreach(size ${ORVANE_ICON_SIZES})
   install(FILES ${desktop}/icons/${ORVANE_APP_ID}-${size}.png
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
           RENAME ${ORVANE_APP_ID}.png)

@@ -10,6 +10,9 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 mkdir -p icons
-for size in 16 24 32 48 64 128 256; do
-  convert -background none -density 600 org.orvane.Orvane.svg -resize "${size}x${size}" "PNG32:icons/org.orvane.Orvane-$size.png"
+# The application id and the sizes are those of cmake/identity.cmake.
+id=$(sed -n 's/^set(ORVANE_APP_ID \(.*\))$/\1/p' ../cmake/identity.cmake)
+sizes=$(sed -n 's/^set(ORVANE_ICON_SIZES \(.*\))$/\1/p' ../cmake/identity.cmake)
+for size in $sizes; do
+  convert -background none -density 600 "$id.svg" -resize "${size}x${size}" "PNG32:icons/$id-$size.png"
 done
