@@ -22,12 +22,10 @@ needs Xvfb xdotool /usr/bin/python3
 work=$(mktemp -d)
 app_pid=
 xvfb_pid=
-finish() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap finish EXIT
+# shellcheck source=tests/desktop/end_at_exit.sh
+. "$(dirname "$0")/end_at_exit.sh"
+end_at_exit app_pid xvfb_pid
+remove_at_exit "$work"
 fail() { echo "display check test: $*" >&2; exit 1; }
 
 runtime=$work/runtime

@@ -40,12 +40,9 @@ xvfb_pid=
 wm_pid=
 pids=()
 # Everything started here is gone before the next run may take its turn.
-finish() {
-  local pid
-  for pid in "${pids[@]}" "$wm_pid" "$xvfb_pid"; do kill -KILL "$pid" 2>/dev/null || true; done
-  for pid in "${pids[@]}" "$wm_pid" "$xvfb_pid"; do wait "$pid" 2>/dev/null || true; done
-}
-trap finish EXIT
+# shellcheck source=tests/desktop/end_at_exit.sh
+. "$here/end_at_exit.sh"
+end_at_exit pids wm_pid xvfb_pid
 fail() {
   echo "screen reader test: $*" >&2
   echo "--- what Orca said:" >&2

@@ -24,12 +24,9 @@ needs dbus-run-session weston Xvfb xdotool xprop /usr/bin/python3
 xvfb_pid=
 weston_pid=
 app_pid=
-finish() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-  [ -n "$weston_pid" ] && kill "$weston_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-}
-trap finish EXIT
+# shellcheck source=tests/desktop/end_at_exit.sh
+. "$here/end_at_exit.sh"
+end_at_exit app_pid weston_pid xvfb_pid
 
 run=
 fail() {
@@ -48,6 +45,7 @@ export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
 weston --no-config --backend=headless-backend.so --socket=orvane-test --idle-time=0 \
   --log="$work/weston.log" >/dev/null 2>&1 &
+# shellcheck disable=SC2034  # ended at exit by its name
 weston_pid=$!
 for _ in $(seq 200); do [ -S "$XDG_RUNTIME_DIR/orvane-test" ] && break; sleep 0.05; done
 [ -S "$XDG_RUNTIME_DIR/orvane-test" ] || fail "weston did not start"

@@ -28,12 +28,9 @@ needs dbus-run-session Xvfb "$wm" xdotool xprop xwininfo xmessage wmctrl xclip
 xvfb_pid=
 wm_pid=
 app_pid=
-finish() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-}
-trap finish EXIT
+# shellcheck source=tests/desktop/end_at_exit.sh
+. "$(dirname "$0")/end_at_exit.sh"
+end_at_exit app_pid wm_pid xvfb_pid
 
 fail() {
   echo "$wm test: $*" >&2

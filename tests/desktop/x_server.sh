@@ -61,6 +61,7 @@ start_wm() {
     xfwm4) xfwm4 --compositor=off --sm-client-disable >"$dir/wm.log" 2>&1 & ;;
     *) echo "unknown window manager $wm" >&2; return 1 ;;
   esac
+  # shellcheck disable=SC2034  # for the test that sourced this file
   wm_pid=$!
   for _ in $(seq 10); do frames_a_probe && return 0; done
   echo "$wm does not frame windows" >&2

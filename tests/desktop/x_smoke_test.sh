@@ -18,12 +18,10 @@ needs Xvfb xprop xdotool xclip
 work=$(mktemp -d)
 xvfb_pid=
 app_pid=
-finish() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap finish EXIT
+# shellcheck source=tests/desktop/end_at_exit.sh
+. "$(dirname "$0")/end_at_exit.sh"
+end_at_exit app_pid xvfb_pid
+remove_at_exit "$work"
 
 # shellcheck source=tests/desktop/x_server.sh
 . "$(dirname "$0")/x_server.sh"
