@@ -4,9 +4,9 @@
 
 // What the engine needs of the windows, and nothing more.
 //
-// The main window (mathForm1) and the value dialog (mathForm2) implement this
-// interface; tests implement it with a fake that records what was shown. The
-// engine never sees a widget.
+// The main window (mathForm1) implements this interface, the value dialog's
+// part on behalf of mathForm2; tests implement it with a fake that records
+// what was shown. The engine never sees a widget.
 #pragma once
 
 #include <cstdint>

@@ -2,7 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The whole expression engine, for the windows and the tests.
+// The whole expression engine in one include, for the engine's tests, the
+// fuzz targets and the benchmarks. The windows include only the headers they
+// use.
 #pragma once
 
 #include "driver.h"

@@ -120,8 +120,10 @@ void mathForm2::Answer(const std::string& reply) {
     hide();
 }
 
-// A new palette, as when the user changes the desktop's theme, may need
-// another shade of the error red to keep it readable.
+// The dialog's becoming the active window is its Activate event: the value
+// box takes the focus and the refusal goes. A new palette, as when the user
+// changes the desktop's theme, may need another shade of the error red to
+// keep it readable.
 void mathForm2::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) mathForm2Activate();
     if (event->type() == QEvent::PaletteChange) SetTextColourOnWindow(Label2, errorRed);
