@@ -159,7 +159,7 @@ type_in() { xdotool type --delay 60 "$1"; }
 enter() { hear "left control" keys ctrl+a; type_in "$1"; hear "Evaluate" keys Tab; }
 
 enter "2 + 3"
-hear =5 keys space
+hear "=5" keys space
 enter "2 +"
 hear "Missing argument at token 2" keys space
 enter "2 , 3"
@@ -177,13 +177,13 @@ hear "left control" keys ctrl+a
 type_in "4"
 hear "enter a value for <Y>" keys Return
 type_in "2"
-hear =8 keys Return
+hear "=8" keys Return
 enter "7 - 1"
 hear "Tokens" keys Tab Tab Tab
 hear "Token List dialog" keys space
-hear =6 keys Return
+hear "=6" keys Return
 enter "7 - 1"
-hear =6 keys space  # the same outcome again is spoken again
+hear "=6" keys space  # the same outcome again is spoken again
 
 # Orca is let go first, so that nothing it does holds the program up.
 kill -TERM "$orca_pid"

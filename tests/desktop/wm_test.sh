@@ -73,7 +73,7 @@ place() {
 # Waits until the window is framed and has stood still for a moment, then
 # prints its place.
 settled_place() {
-  local last= now= same=0
+  local last="" now="" same=0
   for _ in $(seq 400); do
     now=$(place "$1")
     if [ -n "$now" ] && [ "$now" = "$last" ]; then
@@ -89,14 +89,16 @@ settled_place() {
 }
 
 # Twice the centre of the frame around a client area, in whole pixels.
-frame_centre2() {  # x y width height left right top bottom
-  echo $((2 * ($1 - $5) + $3 + $5 + $6)) $((2 * ($2 - $7) + $4 + $7 + $8))
+frame_centre2() {  # "x y width height left right top bottom"
+  local x y width height left right top bottom
+  read -r x y width height left right top bottom <<<"$1"
+  echo $((2 * (x - left) + width + left + right)) $((2 * (y - top) + height + top + bottom))
 }
 
 # Checks that the dialog's frame is centred on the main window's, within 1 px.
 expect_centred() {  # main-place dialog-place showing
-  read -r mx my < <(frame_centre2 $1)
-  read -r dx dy < <(frame_centre2 $2)
+  read -r mx my < <(frame_centre2 "$1")
+  read -r dx dy < <(frame_centre2 "$2")
   local off_x=$((dx - mx)) off_y=$((dy - my))
   if ((off_x < -2 || off_x > 2 || off_y < -2 || off_y > 2)); then
     fail "$3 showing of the dialog is off centre by $(awk "BEGIN {print $off_x / 2, $off_y / 2}") px"
@@ -126,8 +128,13 @@ expect_fixed_size() {  # window name
 click_at() {  # window x y
   xdotool mousemove --window "$1" "$2" "$3" click 1
 }
-# Client coordinates of a control's centre, from its place in twips.
-centre() { echo $((($1 + $3 / 2) / 15)) $((($2 + $4 / 2) / 15)); }
+# Clicks a control's centre, from its place in twips; with a count, that
+# many times, 150 ms apart.
+click_control() {  # window x y width height [clicks]
+  local repeat=()
+  [ -z "${6:-}" ] || repeat=(--repeat "$6" --delay 150)
+  xdotool mousemove --window "$1" $((($2 + $4 / 2) / 15)) $((($3 + $5 / 2) / 15)) click "${repeat[@]}" 1
+}
 # The id of the mapped window with this title, if there is one. A search can
 # fail when a window vanishes under it; the callers poll.
 visible_window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1; }
@@ -163,7 +170,7 @@ read -r x y w h _ <<<"$main_place"
 # First showing of the dialog.
 timeout 20 xdotool windowfocus --sync "$main"
 xdotool type --delay 20 "<x> + 1"
-click_at "$main" $(centre 7200 700 1300 600)  # Evaluate
+click_control "$main" 7200 700 1300 600  # Evaluate
 wait_for "the value dialog" dialog_shown
 dialog=$(visible_window '^supply variable$')
 first=$(settled_place "$dialog")
@@ -177,14 +184,14 @@ wait_for "the dialog to hide after OK" dialog_hidden
 wait_for "the main window to have the keyboard again" has_keyboard "$main"
 
 # Second showing: the same place.
-click_at "$main" $(centre 7200 700 1300 600)  # Evaluate
+click_control "$main" 7200 700 1300 600  # Evaluate
 wait_for "the value dialog again" dialog_shown
 second=$(settled_place "$dialog")
 expect_centred "$main_place" "$second" second
 wait_for "the dialog to have the keyboard again" has_keyboard "$dialog"
 # A click on the main window leaves the dialog in front of it.
 # The window manager raises on the press; it is watched for a second.
-click_at "$main" $(centre 900 2600 5000 1100)  # the standardised form
+click_control "$main" 900 2600 5000 1100  # the standardised form
 for _ in $(seq 20); do
   stacked_above "$dialog" "$main" || fail "a click on the main window put it above the value dialog"
   sleep 0.05
@@ -233,16 +240,18 @@ expect_answered_by_keys() {  # how value [report-title]
     wait_for "the $3 box to close after $1" report_closed "$3"
   fi
   keeps_keyboard "$main" "main window" "the answer after $1"
-  click_at "$main" $(centre 5000 4800 880 495)  # Copy
+  click_control "$main" 5000 4800 880 495  # Copy
   wait_for "the result of $1 on the clipboard" copied $(($2 + 1))
 }
 
 # A new question for <x>, asked from the main window with a click of `button`.
 ask_with() {  # button-place clicks
-  click_at "$main" $(centre 7200 1440 1300 495)  # Clear
+  click_control "$main" 7200 1440 1300 495  # Clear
   keeps_keyboard "$main" "main window" "Clear"
   xdotool type --delay 20 "<x> + 1"
-  xdotool mousemove --window "$main" $(centre $1) click --repeat "$2" --delay 150 1
+  local x y width height
+  read -r x y width height <<<"$1"
+  click_control "$main" "$x" "$y" "$width" "$height" "$2"
   wait_for "the value dialog" dialog_shown
 }
 
@@ -270,7 +279,7 @@ expect_answered_by_keys "minimising and restoring the main window" 9
 # Exit still ends the program while a value is awaited.
 ask_with "7200 700 1300 600" 1
 keeps_keyboard "$dialog" "value dialog" "Evaluate"
-click_at "$main" $(centre 7200 4800 1300 495)  # Exit
+click_control "$main" 7200 4800 1300 495  # Exit
 for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$app_pid" 2>/dev/null && fail "the program did not end after Exit"
 status=0

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # SPDX-FileCopyrightText: 2026 The Orvane developers
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
@@ -22,7 +23,8 @@ start_xvfb() {
     exec {display_fd}>&-
     for _ in $(seq 100); do [ -s "$dir/display" ] && break; sleep 0.1; done
     if [ -s "$dir/display" ]; then
-      export DISPLAY=":$(head -n1 "$dir/display")"
+      DISPLAY=":$(head -n1 "$dir/display")"
+      export DISPLAY
       xprop -root >/dev/null 2>&1 && kill -0 "$xvfb_pid" 2>/dev/null && return 0
     fi
     kill "$xvfb_pid" 2>/dev/null || true

@@ -31,10 +31,9 @@ unset WAYLAND_DISPLAY
 
 fail() { echo "x smoke test: $*" >&2; exit 1; }
 
-# Client coordinates of a control's centre, from its place in twips.
-centre() { echo $(( ($1 + $3 / 2) / 15 )) $(( ($2 + $4 / 2) / 15 )); }
-click_at() {  # window x y
-  xdotool mousemove --window "$1" "$2" "$3" click 1
+# Clicks a control's centre, from its place in twips.
+click_control() {  # window x y width height
+  xdotool mousemove --window "$1" $((($2 + $4 / 2) / 15)) $((($3 + $5 / 2) / 15)) click 1
 }
 
 start_program() {
@@ -58,8 +57,8 @@ expect_exit_0() {
 # 1. Evaluate, Copy, Escape.
 start_program
 xdotool type --delay 20 "2 * (3 + 4.5)"
-click_at "$window" $(centre 7200 700 1300 600)    # Evaluate
-click_at "$window" $(centre 5000 4800 880 495)    # Copy
+click_control "$window" 7200 700 1300 600  # Evaluate
+click_control "$window" 5000 4800 880 495  # Copy
 copied=
 for _ in $(seq 50); do
   copied=$(xclip -o -selection clipboard 2>/dev/null || true)
@@ -73,9 +72,9 @@ expect_exit_0 "Escape"
 # 2. Exit while the value dialog waits for a value.
 start_program
 xdotool type --delay 20 "<x> + 1"
-click_at "$window" $(centre 7200 700 1300 600)    # Evaluate
+click_control "$window" 7200 700 1300 600  # Evaluate
 timeout 20 xdotool search --sync --onlyvisible --name '^supply variable$' >/dev/null ||
   fail "no value dialog appeared"
-click_at "$window" $(centre 7200 4800 1300 495)   # Exit
+click_control "$window" 7200 4800 1300 495  # Exit
 expect_exit_0 "Exit during the wait"
 echo "x smoke test passed"
