@@ -19,7 +19,10 @@ quietly() {
 }
 
 # build_preset PRESET DIR [TARGET...]: configures and builds one preset of
-# CMakePresets.json into DIR, quietly, then shows any compiler warning.
+# CMakePresets.json into DIR, quietly, then shows any compiler warning. The
+# presets name no generator, so that each machine uses its own: Ninja where
+# it is installed. A build folder keeps the generator it was first
+# configured with.
 build_preset() {
   local preset=$1 dir=$2
   shift 2
@@ -30,7 +33,8 @@ build_preset() {
   grep -E 'warning:' "$dir/build.log" || true
 }
 configure_and_build() {
-  local preset=$1
+  local preset=$1 generator=${CMAKE_GENERATOR:-}
   shift
-  cmake --preset "$preset" && cmake --build --preset "$preset" -j"$(nproc)" "$@"
+  [ -n "$generator" ] || ! command -v ninja >/dev/null || generator=Ninja
+  CMAKE_GENERATOR=$generator cmake --preset "$preset" && cmake --build --preset "$preset" -j"$(nproc)" "$@"
 }
