@@ -9,16 +9,15 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QString>
+#include <QVariant>
 #include <mutex>
-
-#include "ui/windows/main_window.h"
-#include "ui/windows/value_dialog.h"
 
 namespace orvane_ui {
 
 namespace {
 
-constexpr char notificationMark[] = "orvaneNotification";
+// The role a widget states for itself.
+constexpr char roleMark[] = "orvaneAccessibleRole";
 
 // Named by its caption, as any label.
 class NotificationLabel : public QAccessibleWidget {
@@ -31,19 +30,25 @@ public:
     }
 };
 
-QAccessibleInterface* RoleOf(const QString& className, QObject* object) {
+QAccessibleInterface* RoleOf(const QString& /*className*/, QObject* object) {
     if (!object->isWidgetType()) return nullptr;
-    auto* widget = static_cast<QWidget*>(object);
-    if (className == QLatin1String(mathForm1::staticMetaObject.className())) {
-        return new QAccessibleWidget(widget, QAccessible::Window);
+    const QVariant mark = object->property(roleMark);
+    if (!mark.isValid()) return nullptr;
+    const auto role = static_cast<QAccessible::Role>(mark.toInt());
+    if (auto* label = qobject_cast<QLabel*>(object); label != nullptr && role == QAccessible::Notification) {
+        return new NotificationLabel(label);
     }
-    if (className == QLatin1String(mathForm2::staticMetaObject.className())) {
-        return new QAccessibleWidget(widget, QAccessible::Dialog);
-    }
-    if (className == QLatin1String("QLabel") && object->property(notificationMark).toBool()) {
-        return new NotificationLabel(static_cast<QLabel*>(widget));
-    }
-    return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget*>(object), role);
+}
+
+void InstallAccessibleRoles() {
+    static std::once_flag installed;
+    std::call_once(installed, [] { QAccessible::installFactory(RoleOf); });
+}
+
+void StateRole(QWidget* widget, QAccessible::Role role) {
+    InstallAccessibleRoles();
+    widget->setProperty(roleMark, static_cast<int>(role));
 }
 
 // Asks a screen reader to speak the text now, in the name of the source;
@@ -59,12 +64,9 @@ void Announce([[maybe_unused]] QObject* source, [[maybe_unused]] const QString& 
 
 }  // namespace
 
-void InstallAccessibleRoles() {
-    static std::once_flag installed;
-    std::call_once(installed, [] { QAccessible::installFactory(RoleOf); });
-}
+void ReportAs(QWidget* window, QAccessible::Role role) { StateRole(window, role); }
 
-void MarkAsNotification(QLabel* label) { label->setProperty(notificationMark, true); }
+void MarkAsNotification(QLabel* label) { StateRole(label, QAccessible::Notification); }
 
 OutcomeVoice::OutcomeVoice(QLabel* result, QWidget* input, QWidget* standardised)
     : QObject(result), result_(result), input_(input), standardised_(standardised) {

@@ -7,6 +7,7 @@
 // notification, and each outcome of an evaluation, spoken once.
 #pragma once
 
+#include <QAccessible>
 #include <QObject>
 #include <QString>
 #include <QtGlobal>
@@ -16,13 +17,14 @@ class QWidget;
 
 namespace orvane_ui {
 
-// Both windows are plain widgets, which would be reported as fillers: the
-// main window is reported as a frame and the value dialog as a dialog. A
-// label marked as a notification is reported as one, which a screen reader
-// speaks each time it is shown, wherever the focus is.
-void InstallAccessibleRoles();
+// Both windows are plain widgets, which would be reported as fillers: each
+// states the role it is reported in (the main window a frame, the value
+// dialog a dialog) before it is first shown.
+void ReportAs(QWidget* window, QAccessible::Role role);
 
-// Before the label is first shown.
+// A label marked as a notification is reported as one, which a screen
+// reader speaks each time it is shown, wherever the focus is. Before the
+// label is first shown.
 void MarkAsNotification(QLabel* label);
 
 // Whether the toolkit can ask a screen reader to speak a text at once,

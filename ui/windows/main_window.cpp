@@ -44,7 +44,7 @@ TextBox* MakeTextBox(QWidget* parent, const char* name, const QString& accessibl
 
 mathForm1::mathForm1()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
-    InstallAccessibleRoles();
+    ReportAs(this, QAccessible::Window);
     setObjectName(QStringLiteral("mathForm1"));
     setWindowTitle(QStringLiteral("Orvane"));
     BuildControls();

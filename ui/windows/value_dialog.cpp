@@ -30,7 +30,7 @@ const QColor errorRed(255, 0, 0);
 
 mathForm2::mathForm2()
     : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
-    InstallAccessibleRoles();
+    ReportAs(this, QAccessible::Dialog);
     setObjectName(QStringLiteral("mathForm2"));
     setWindowTitle(QStringLiteral("supply variable"));
     setFixedSize(Twips(7905), Twips(2580));
