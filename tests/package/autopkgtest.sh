@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Orvane developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# The package's own test (debian/tests), run by autopkgtest as Debian's CI
+# runs it: the packages that check_package.sh left in build-deb/ installed
+# into a throwaway root of this machine's release, which autopkgtest's
+# unshare runner unpacks from a tarball in user namespaces of its own.
+# Nothing is installed on this machine. The tarball is made once with
+# mmdebstrap, from ORVANE_DEBIAN_MIRROR where that is set, and kept where
+# sbuild keeps its own (~/.cache/sbuild/RELEASE-ARCH.tar).
+#   tests/package/autopkgtest.sh
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+
+release=$(sed -n 's/^VERSION_CODENAME=//p' /etc/os-release)
+arch=$(dpkg --print-architecture)
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+cache=${XDG_CACHE_HOME:-$HOME/.cache}/sbuild
+tarball=$cache/$release-$arch.tar
+if [ ! -s "$tarball" ]; then
+  mkdir -p "$cache"
+  mirror=()
+  [ -z "${ORVANE_DEBIAN_MIRROR:-}" ] || mirror=("$ORVANE_DEBIAN_MIRROR")
+  trap 'rm -f "$log" "$tarball.new"' EXIT
+  mmdebstrap --variant=apt --format=tar "$release" "$tarball.new" "${mirror[@]}" >"$log" 2>&1 ||
+    { cat "$log" >&2; echo "mmdebstrap could not make a root of $release" >&2; exit 1; }
+  mv "$tarball.new" "$tarball"
+fi
+
+version=$(dpkg-parsechangelog -l debian/changelog -S Version)
+out=build-deb
+run=(autopkgtest --quiet --apt-upgrade "$out/orvane_${version}_${arch}.deb" "$out/orvane_${version}.dsc"
+  -- unshare --release "$release" --arch "$arch" --tarball "$tarball")
+# The runner maps the user's subordinate ids (/etc/subuid, /etc/subgid),
+# which Debian gives every user it adds, but not root. Root is given a range
+# in a mount namespace of the run's own, where those two files are replaced;
+# the machine's own stay as they are.
+if [ "$(id -u)" -eq 0 ] && ! grep -qs '^root:' /etc/subuid; then
+  ids=$(mktemp)
+  trap 'rm -f "$log" "$ids"' EXIT
+  echo "root:1000000:65536" >"$ids"
+  # shellcheck disable=SC2016  # the inner shell expands them
+  run=(unshare --mount --propagation private
+    sh -c 'mount --bind "$0" /etc/subuid && mount --bind "$0" /etc/subgid && exec "$@"' "$ids" "${run[@]}")
+fi
+# Quiet unless a test fails; autopkgtest's status is not 0 then, nor where
+# there was no test to run.
+"${run[@]}" >"$log" 2>&1 || { cat "$log"; echo "autopkgtest failed" >&2; exit 1; }
+grep -E '^\S+ +PASS' "$log" | sed 's/^/autopkgtest: /'
