@@ -22,6 +22,7 @@ namespace {
 // set once the main window has been painted: decoding it is then off the
 // way to the first picture.
 class IconAfterFirstPaint : public QObject {
+    Q_OBJECT
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint) {
@@ -61,3 +62,5 @@ int main(int argc, char* argv[]) {
     window.show();
     return QApplication::exec();
 }
+
+#include "main.moc"

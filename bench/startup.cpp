@@ -86,6 +86,8 @@ std::string TempDir(const char* prefix) {
 
 class Display {
 public:
+    Display(const Display&) = delete;
+    Display& operator=(const Display&) = delete;
     explicit Display(const std::string& name) : name_(name) {
         for (int attempt = 0; attempt < 100; ++attempt) {
             connection_ = xcb_connect(name.c_str(), nullptr);

@@ -16,6 +16,10 @@ namespace orvane_module {
 
 class EngineWindows {
 public:
+    EngineWindows() = default;
+    // One pair of windows: nothing copies them.
+    EngineWindows(const EngineWindows&) = delete;
+    EngineWindows& operator=(const EngineWindows&) = delete;
     virtual ~EngineWindows() = default;
 
     // mathForm1: the expression box Text1, the standardised-form box Text2

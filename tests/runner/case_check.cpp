@@ -32,7 +32,8 @@ QJsonValue Normalised(const QJsonValue& value) {
     if (value.isString()) return Lines(value.toString());
     if (value.isArray()) {
         QJsonArray items;
-        for (const QJsonValue item : value.toArray()) items.append(Normalised(item));
+        const QJsonArray given = value.toArray();
+        for (const auto& item : given) items.append(Normalised(item));
         return items;
     }
     if (value.isObject()) {

@@ -77,7 +77,8 @@ std::optional<Step> ParseStep(const QByteArray& line, QString& error) {
                 error = QStringLiteral("\"dialog\" is not an array");
                 return std::nullopt;
             }
-            for (const QJsonValue item : value.toArray()) {
+            const QJsonArray actions = value.toArray();
+            for (const auto& item : actions) {
                 const auto action = item.isString() ? ActionNamed(item.toString()) : std::nullopt;
                 if (!action) {
                     error = QStringLiteral("unknown dialog action %1").arg(AsWritten(item));

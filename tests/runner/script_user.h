@@ -41,6 +41,7 @@ struct StepLog {
 };
 
 class ScriptUser : public QObject {
+    Q_OBJECT
 public:
     explicit ScriptUser(orvane_ui::mathForm1& window);
     ~ScriptUser() override;

@@ -19,7 +19,7 @@ int ThinLine(const QPainter& painter) {
 // The device transform holds the control's place in the window and the
 // scale factor; its inverse as world transform leaves plain device pixels.
 // Each edge is rounded on its own, as the toolkit rounds a control's clip.
-QRect EnterDevicePixels(QPainter& painter, const QRect& logical) {
+QRect EnterDevicePixels(QPainter& painter, QRect logical) {
     const QTransform toDevice = painter.deviceTransform();
     const QRectF exact = toDevice.mapRect(QRectF(logical));
     painter.setWorldTransform(toDevice.inverted());
@@ -27,7 +27,7 @@ QRect EnterDevicePixels(QPainter& painter, const QRect& logical) {
                  QPoint(qRound(exact.right()) - 1, qRound(exact.bottom()) - 1));
 }
 
-void FillFrame(QPainter& painter, const QRect& area, int width, const QColor& colour) {
+void FillFrame(QPainter& painter, QRect area, int width, const QColor& colour) {
     const int across = std::min(width, std::min(area.width(), area.height()) / 2);
     painter.fillRect(QRect(area.left(), area.top(), area.width(), across), colour);
     painter.fillRect(QRect(area.left(), area.bottom() - across + 1, area.width(), across), colour);

@@ -21,9 +21,9 @@ int ThinLine(const QPainter& painter);
 
 // Switches a fresh painter to device pixels and returns the device pixels of
 // the logical rectangle: those the toolkit gives a control standing there.
-QRect EnterDevicePixels(QPainter& painter, const QRect& logical);
+QRect EnterDevicePixels(QPainter& painter, QRect logical);
 
 // A frame of the given width along the inside of the rectangle.
-void FillFrame(QPainter& painter, const QRect& area, int width, const QColor& colour);
+void FillFrame(QPainter& painter, QRect area, int width, const QColor& colour);
 
 }  // namespace orvane_ui

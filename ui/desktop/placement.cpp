@@ -12,7 +12,7 @@
 
 namespace orvane_ui {
 
-QRect KeepInside(const QRect& client, const QMargins& frame, const QRect& available) {
+QRect KeepInside(QRect client, QMargins frame, QRect available) {
     const QRect outer = client.marginsAdded(frame);
     int dx = 0, dy = 0;
     if (outer.right() > available.right()) dx = available.right() - outer.right();
@@ -22,7 +22,7 @@ QRect KeepInside(const QRect& client, const QMargins& frame, const QRect& availa
     return client.translated(dx, dy);
 }
 
-QRect CentredOn(const QRect& owner, const QSize& client, const QMargins& frame) {
+QRect CentredOn(QRect owner, QSize client, QMargins frame) {
     QRect outer(QPoint(0, 0), client.grownBy(frame));
     outer.moveCenter(owner.center());
     return outer.marginsRemoved(frame);
@@ -36,7 +36,7 @@ QMargins FrameMargins(const QWidget* window) {
     return handle ? handle->frameMargins() : QMargins();
 }
 
-void PlaceWindow(QWidget* window, const QRect& client, const QMargins& frame) {
+void PlaceWindow(QWidget* window, QRect client, QMargins frame) {
     QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     window->setGeometry(screen ? KeepInside(client, frame, screen->availableGeometry()) : client);
 }

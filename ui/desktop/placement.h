@@ -15,16 +15,16 @@ namespace orvane_ui {
 // The window's client rectangle moved just enough that the window, with its
 // frame, lies inside the screen's available area; a window larger than the
 // area keeps its top-left corner inside.
-QRect KeepInside(const QRect& client, const QMargins& frame, const QRect& available);
+QRect KeepInside(QRect client, QMargins frame, QRect available);
 
 // The client rectangle of the given size whose window is centred on `owner`.
-QRect CentredOn(const QRect& owner, const QSize& client, const QMargins& frame);
+QRect CentredOn(QRect owner, QSize client, QMargins frame);
 
 // The window's frame around its client area; none before it was first shown.
 QMargins FrameMargins(const QWidget* window);
 
 // Gives the window the client rectangle, kept inside its screen with the
 // given frame.
-void PlaceWindow(QWidget* window, const QRect& client, const QMargins& frame);
+void PlaceWindow(QWidget* window, QRect client, QMargins frame);
 
 }  // namespace orvane_ui

@@ -34,6 +34,7 @@ QColor DisabledTextOn(const QColor& background) { return ReadableOn(QColor(0x80,
 // Painted by itself in its background colour: the same flat look under
 // every platform style, and far cheaper to start than a style sheet.
 class ColouredButton : public QPushButton {
+    Q_OBJECT
 public:
     ColouredButton(const QString& caption, const QColor& background, QWidget* parent)
         : QPushButton(caption, parent), background_(background), disabledText_(DisabledTextOn(background)) {
@@ -107,3 +108,5 @@ void SetTextColourOnWindow(QWidget* control, const QColor& designed) {
 }
 
 }  // namespace orvane_ui
+
+#include "controls.moc"

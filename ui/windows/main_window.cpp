@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QStringView>
 #include <QTimer>
 
 #include "engine/driver.h"
@@ -29,8 +30,7 @@ using orvane_module::EngineState;
 
 namespace {
 
-const QString sampleExpression =
-    QStringLiteral("int(57 ^   2.09)  MoD 3 - sin(0.1736 + pi / 3) + 1 / (1 - 1 /  1.067 ^ 23)");
+constexpr QStringView sampleExpression = u"int(57 ^   2.09)  MoD 3 - sin(0.1736 + pi / 3) + 1 / (1 - 1 /  1.067 ^ 23)";
 
 TextBox* MakeTextBox(QWidget* parent, const char* name, const QString& accessibleName) {
     auto* box = new TextBox(parent);
@@ -137,7 +137,7 @@ void mathForm1::mathForm1Load() {
 }
 
 void mathForm1::ShowExample() {
-    Text1->setPlainText(sampleExpression);
+    Text1->setPlainText(sampleExpression.toString());
     CaretToEnd();
 }
 
