@@ -384,7 +384,8 @@ int main(int argc, char** argv) {
             std::printf("\n");
         }
     };
-    // The floor is the second program named; here, with the same fonts.
+    // The floor is the second program named (bare_window); here, with the
+    // same fonts.
     const std::size_t programCount = programs.size();
     if (programCount > 1) {
         printRatios("ratios to the floor with the same fonts", [&](const Subject& subject) {
