@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Runs orvane-script on a case file and compares its report with the
+// Runs orvane-runner on a case file and compares its report with the
 // expected one, step by step and field by field. Texts are compared line by
 // line, whatever the line-break characters. Only the fields that an expected
 // line lists are compared; a step that the runner did not report, or one too

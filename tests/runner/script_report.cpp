@@ -14,7 +14,7 @@
 #include "ui/widgets/text_box.h"
 #include "ui/windows/main_window.h"
 
-namespace orvane_script {
+namespace orvane_runner {
 
 using orvane_module::engine;
 
@@ -75,4 +75,4 @@ QJsonObject Report(const orvane_ui::mathForm1& window, const StepLog& log) {
     };
 }
 
-}  // namespace orvane_script
+}  // namespace orvane_runner

@@ -13,8 +13,8 @@ namespace orvane_ui {
 class mathForm1;
 }
 
-namespace orvane_script {
+namespace orvane_runner {
 
 QJsonObject Report(const orvane_ui::mathForm1& window, const StepLog& log);
 
-}  // namespace orvane_script
+}  // namespace orvane_runner

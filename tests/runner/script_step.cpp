@@ -10,7 +10,7 @@
 #include <QJsonParseError>
 #include <QStringList>
 
-namespace orvane_script {
+namespace orvane_runner {
 
 namespace {
 
@@ -94,4 +94,4 @@ std::optional<Step> ParseStep(const QByteArray& line, QString& error) {
     return step;
 }
 
-}  // namespace orvane_script
+}  // namespace orvane_runner

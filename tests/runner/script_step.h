@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-namespace orvane_script {
+namespace orvane_runner {
 
 // What the user can do in the main window.
 enum class Press { Evaluate, Clear, Vocabulary, Tokens, Trace, Example, Exit, Copy, Escape, Close };
@@ -32,4 +32,4 @@ struct Step {
 // The step of the line, or nothing with `error` saying what is wrong.
 std::optional<Step> ParseStep(const QByteArray& line, QString& error);
 
-}  // namespace orvane_script
+}  // namespace orvane_runner

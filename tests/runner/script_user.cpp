@@ -19,7 +19,7 @@
 #include "ui/windows/report_box.h"
 #include "ui/windows/value_dialog.h"
 
-namespace orvane_script {
+namespace orvane_runner {
 
 namespace {
 
@@ -158,4 +158,4 @@ void ScriptUser::Act(const DialogAction& action) {
     }
 }
 
-}  // namespace orvane_script
+}  // namespace orvane_runner

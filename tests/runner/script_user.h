@@ -20,7 +20,7 @@ namespace orvane_ui {
 class mathForm1;
 }
 
-namespace orvane_script {
+namespace orvane_runner {
 
 struct BoxSeen {
     QString title;
@@ -75,4 +75,4 @@ void Settle();
 // after a few seconds on a platform that never activates it.
 void WaitUntilActive(QWidget& window);
 
-}  // namespace orvane_script
+}  // namespace orvane_runner

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// orvane-script: runs the program's real windows on the offscreen platform
+// orvane-runner: runs the program's real windows on the offscreen platform
 // and acts as their user, one JSON line of standard input per step, writing
 // one JSON line per step to standard output. Exit status 2 on bad input.
 #include <QApplication>
@@ -30,21 +30,21 @@ int main(int argc, char* argv[]) {
     // The program starts as for a person: the main window shown and active.
     window.show();
     window.activateWindow();
-    orvane_script::WaitUntilActive(window);
-    orvane_script::Settle();
+    orvane_runner::WaitUntilActive(window);
+    orvane_runner::Settle();
 
-    orvane_script::ScriptUser user(window);
+    orvane_runner::ScriptUser user(window);
     std::string line;
     for (int number = 1; std::getline(std::cin, line); ++number) {
         if (IsBlank(line)) continue;
         QString error;
-        const auto step = orvane_script::ParseStep(QByteArray::fromStdString(line), error);
+        const auto step = orvane_runner::ParseStep(QByteArray::fromStdString(line), error);
         if (!step) {
-            std::cerr << "orvane-script: line " << number << ": " << error.toStdString() << '\n';
+            std::cerr << "orvane-runner: line " << number << ": " << error.toStdString() << '\n';
             return 2;
         }
         user.Run(*step);
-        const QJsonDocument report(orvane_script::Report(window, user.Log()));
+        const QJsonDocument report(orvane_runner::Report(window, user.Log()));
         std::cout << report.toJson(QJsonDocument::Compact).toStdString() << '\n' << std::flush;
         if (window.Ended()) return 0;
     }
