@@ -8,9 +8,9 @@
 
 namespace orvane_module::messages {
 
-std::string WithNumber(Framed message, std::int32_t number) { return WithText(message, StandardText(number)); }
+std::string WithStandardNumber(Framed message, std::int32_t number) { return WithText(message, StandardText(number)); }
 
-std::string WithSlot(Framed message, std::int32_t slot) { return WithText(message, std::to_string(slot)); }
+std::string WithDigits(Framed message, std::int32_t number) { return WithText(message, std::to_string(number)); }
 
 std::string WithText(Framed message, std::string_view text) {
     std::string composed(message.head);

@@ -82,8 +82,10 @@ inline constexpr Framed numberedMessages[] = {ORVANE_NUMBERED_MESSAGES(ORVANE_LI
 inline constexpr Framed emptyToken{"Logic Error - empty token (", ")"};
 inline constexpr Framed unrecognisedConstant{"Unrecognised constant (", ")"};
 
-std::string WithNumber(Framed message, std::int32_t number);
-std::string WithSlot(Framed message, std::int32_t slot);
+// The number in its standard text, with the space before it that is not
+// negative; the number in digits alone; any text.
+std::string WithStandardNumber(Framed message, std::int32_t number);
+std::string WithDigits(Framed message, std::int32_t number);
 std::string WithText(Framed message, std::string_view text);
 
 }  // namespace orvane_module::messages

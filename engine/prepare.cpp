@@ -43,7 +43,7 @@ void CheckCharacters(const std::string& text, std::int16_t& position) {
     const auto bad = text.find_first_not_of(AllowedCharacters());
     if (bad == std::string::npos) return;
     const auto p = static_cast<std::int16_t>(bad + 1);
-    engine.errorText = messages::WithNumber(messages::invalidCharacter, p);
+    engine.errorText = messages::WithStandardNumber(messages::invalidCharacter, p);
     position = p;
 }
 

@@ -85,7 +85,7 @@ void CheckTokenSyntax() {
     } else if (emptyParentheses) {
         message = &messages::emptyParentheses;
     }
-    if (message != nullptr) engine.errorText = messages::WithNumber(*message, errorPosition);
+    if (message != nullptr) engine.errorText = messages::WithStandardNumber(*message, errorPosition);
 }
 
 }  // namespace orvane_module

@@ -54,7 +54,7 @@ void ClassifyTokens() {
         TokenKind& kind = engine.tokenTypes[i];
 
         if (t.empty()) {
-            engine.errorText = messages::WithSlot(messages::emptyToken, i);
+            engine.errorText = messages::WithDigits(messages::emptyToken, i);
             return;
         }
         if (t == "(" || t == ")") {
@@ -77,7 +77,7 @@ void ClassifyTokens() {
         if (FindSlot(engine.letterNames, letterLast, t) >= 0) {
             kind = TokVariable;
             if (engine.varCount == maxVariables) {
-                engine.errorText = messages::WithNumber(messages::tooManyVariables, i + 1);
+                engine.errorText = messages::WithStandardNumber(messages::tooManyVariables, i + 1);
                 return;
             }
             engine.varNames[engine.varCount] = t;
@@ -85,7 +85,7 @@ void ClassifyTokens() {
             continue;
         }
         if (engine.errorText.empty()) {
-            engine.errorText = messages::WithNumber(messages::notRecognised, i + 1);
+            engine.errorText = messages::WithStandardNumber(messages::notRecognised, i + 1);
         }
     }
 }

@@ -70,9 +70,9 @@ private slots:
         for (const std::string_view message : messages::fixedMessages) outcomes.emplace_back(message);
         for (const messages::Framed& message : messages::numberedMessages) {
             outcomes.push_back(
-                messages::WithNumber(message, message.head == messages::invalidCharacter.head ? 1000 : 200));
+                messages::WithStandardNumber(message, message.head == messages::invalidCharacter.head ? 1000 : 200));
         }
-        outcomes.push_back(messages::WithSlot(messages::emptyToken, 199));
+        outcomes.push_back(messages::WithDigits(messages::emptyToken, 199));
         const QRect room = window.Label3->contentsRect();
         const QFontMetrics metrics(window.Label3->font());
         for (const std::string& outcome : outcomes) {
