@@ -133,7 +133,7 @@ bool CoversTypedCharacters(const QList<FcCharSet*>& charsets) {
 // Whether the accepted fonts hold a face of each kind the windows use, the
 // platform's own face and glyphs for typed characters: where one is
 // missing, the toolkit would look for it among fonts that are not there.
-bool HasEverythingShown(FcConfig* config, const QStringList& platform) {
+bool HoldsEveryFaceAndGlyph(FcConfig* config, const QStringList& platform) {
     QSet<QString> installed;
     QList<FcCharSet*> charsets;
     if (const FcFontSet* fonts = FcConfigGetFonts(config, FcSetSystem)) {
@@ -192,7 +192,7 @@ bool LimitFontsToWindowFaces() {
     const QByteArray rules = SelectionRules(selection);
     const bool limited =
         FcConfigParseAndLoadFromMemory(config.get(), reinterpret_cast<const FcChar8*>(rules.constData()), FcTrue) &&
-        FcConfigBuildFonts(config.get()) && HasEverythingShown(config.get(), selection.platform);
+        FcConfigBuildFonts(config.get()) && HoldsEveryFaceAndGlyph(config.get(), selection.platform);
     if (limited) CopyFontsOutOfCaches(config.get());
     // The current configuration holds a reference of its own.
     return limited && FcConfigSetCurrent(config.get());
