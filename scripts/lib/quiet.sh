@@ -33,8 +33,8 @@ build_preset() {
   grep -E 'warning:' "$dir/build.log" || true
 }
 configure_and_build() {
-  local preset=$1 generator=${CMAKE_GENERATOR:-}
+  local preset=$1 generator=()
   shift
-  [ -n "$generator" ] || ! command -v ninja >/dev/null || generator=Ninja
-  CMAKE_GENERATOR=$generator cmake --preset "$preset" && cmake --build --preset "$preset" -j"$(nproc)" "$@"
+  [ -n "${CMAKE_GENERATOR:-}" ] || ! command -v ninja >/dev/null || generator=(env CMAKE_GENERATOR=Ninja)
+  "${generator[@]}" cmake --preset "$preset" && cmake --build --preset "$preset" -j"$(nproc)" "$@"
 }
