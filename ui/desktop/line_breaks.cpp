@@ -4,6 +4,8 @@
 
 #include "ui/desktop/line_breaks.h"
 
+#include <utility>
+
 namespace orvane_ui {
 
 QString WithLineFeeds(QString text) {
@@ -13,5 +15,13 @@ QString WithLineFeeds(QString text) {
 }
 
 QString DisplayText(const std::string& engineText) { return WithLineFeeds(QString::fromStdString(engineText)); }
+
+QString OnOneLine(QString text) {
+    text = WithLineFeeds(std::move(text));
+    text.replace(QChar::LineSeparator, QLatin1Char(' '));
+    text.replace(QChar::ParagraphSeparator, QLatin1Char(' '));
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return text;
+}
 
 }  // namespace orvane_ui

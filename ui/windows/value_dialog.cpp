@@ -9,11 +9,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QValidator>
 
 #include "engine/engine_state.h"
 #include "engine/number_text.h"
 #include "engine/text_ops.h"
 #include "ui/desktop/faces.h"
+#include "ui/desktop/line_breaks.h"
 #include "ui/desktop/twips.h"
 #include "ui/widgets/controls.h"
 #include "ui/windows/accessibility.h"
@@ -25,6 +27,23 @@ using orvane_module::engine;
 namespace {
 
 const QColor errorRed(255, 0, 0);
+
+// The value box is one line: a text that reaches it with line breaks, as a
+// line copied from a terminal or an editor does, has each taken as a space,
+// so that OK trims it as it trims any other space.
+class OneLine : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& input, int& pos) const override {
+        const QString line = OnOneLine(input);
+        if (line != input) {
+            pos = static_cast<int>(OnOneLine(input.left(pos)).size());
+            input = line;
+        }
+        return Acceptable;
+    }
+};
 
 }  // namespace
 
@@ -44,6 +63,7 @@ mathForm2::mathForm2()
     Text1->setFont(FaceFont(Face::WideSans, 11.25));
     Text1->setAlignment(Qt::AlignCenter);
     Text1->setMaxLength(1000);
+    Text1->setValidator(new OneLine(Text1));
 
     // Marked before its caption first makes it known to assistive technology.
     Label2 = MakeLabel(this, "Label2", QString(), FaceFont(Face::Sans, 9, FontStyle::Bold));

@@ -221,6 +221,23 @@ private slots:
         });
     }
 
+    // A line copied with its line break and pasted into the value box stays
+    // one line there: the break is a space, which OK trims as any other, and
+    // the caret stands after what went in.
+    void pastedValueStaysOneLine() {
+        EvaluateWhileDialog(QStringLiteral("<x> + 1"), [](mathForm2& dialog) {
+            dialog.Text1->setText(QString());
+            QApplication::clipboard()->setText(QStringLiteral(" 7\n"));
+            PasteByKeys(dialog.Text1);
+            QCOMPARE(dialog.Text1->text(), QStringLiteral(" 7 "));
+            QCOMPARE(dialog.Text1->cursorPosition(), 3);
+            QTest::keyClick(dialog.Text1, Qt::Key_Return);
+            QVERIFY(!dialog.isVisible());
+        });
+        QCOMPARE(window->ValueDialog()->Text1->text(), QStringLiteral("7"));
+        QCOMPARE(window->Label3->text(), QStringLiteral("\n        8"));
+    }
+
     void noBreakSpaceReachesTheEngineAsTyped() {
         window->Text1->setPlainText(QString());
         window->Text1->InsertTyped(QStringLiteral("1\u00a0+ 2"));
