@@ -9,9 +9,10 @@
 # The main window's client area stands at 603,158 with 592 x 381 pixels; the
 # value dialog is centred on it at its first and its second showing, to the
 # pixel, and stands at the same place both times; neither window can be
-# maximised or resized. Whatever makes the main window active while a value
-# is awaited (a click on its background, a double-click on Evaluate, Tokens or
-# Trace, minimising and restoring it), the keys typed next answer the dialog.
+# maximised or resized. While a value is awaited, after a click that nothing
+# in the main window takes (on its background, the second click of a
+# double-click on Evaluate, Tokens or Trace) and after minimising and
+# restoring it, the keys typed next answer the dialog.
 # Ends with Exit during a wait and exit status 0.
 set -euo pipefail
 wm=$1

@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QStringView>
 #include <QTimer>
@@ -176,6 +177,12 @@ void mathForm1::EvaluateWith(RequestFlag request) {
 }
 
 void mathForm1::Evaluate() {
+    // A click that came before the buttons were disabled for the wait: the
+    // engine refuses a second evaluation, and the keyboard stays the dialog's.
+    if (awaitingValue_) {
+        HandKeyboardToDialog();
+        return;
+    }
     orvane_module::EvaluateExpression();
     voice_->Speak();
 }
@@ -195,25 +202,44 @@ void mathForm1::closeEvent(QCloseEvent* event) {
 // While a value is awaited the buttons are disabled once this window has
 // handed the focus to the dialog: in the active window a disabled button
 // would pass its focus on to the next, and a screen reader would speak each.
-// Whatever makes this window active again meanwhile (a click on a disabled
-// button or on the background, a restore from the task bar), the dialog
-// takes the keyboard back, so the keys typed next go to the value box. A
-// click on Exit or on the close control still lands where it was aimed.
+// This window stays usable meanwhile: a click into a box keeps the keyboard
+// there, and Exit, the close control and Escape end the program. The
+// keyboard goes back to the dialog only where the user did nothing here
+// that takes it: a click released on a disabled button, a label or the
+// background (eventFilter, mouseReleaseEvent), and the restore of the
+// minimised program, once the window manager has activated this window for
+// it.
 void mathForm1::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::ActivationChange && awaitingValue_) {
-        if (isActiveWindow()) {
+    if (awaitingValue_) {
+        if (event->type() == QEvent::WindowStateChange) {
+            const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+            if (change->oldState().testFlag(Qt::WindowMinimized) && !isMinimized()) handBackOnActivation_ = true;
+        }
+        if (event->type() == QEvent::ActivationChange && !isActiveWindow()) EnableCommands(false);
+        if (handBackOnActivation_ && isActiveWindow()) {
+            handBackOnActivation_ = false;
             // Once the activation has been delivered in full.
             QTimer::singleShot(0, this, &mathForm1::HandKeyboardToDialog);
-        } else {
-            EnableCommands(false);
         }
     }
     QWidget::changeEvent(event);
 }
 
+// A click on a label or on the background comes to the window itself. Once
+// it is released the dialog takes the keyboard back, so that the keys typed
+// next answer it; a press alone changes nothing.
+void mathForm1::mouseReleaseEvent(QMouseEvent* event) {
+    if (awaitingValue_) HandKeyboardToDialog();
+    QWidget::mouseReleaseEvent(event);
+}
+
 void mathForm1::HandKeyboardToDialog() {
     if (awaitingValue_ && isActiveWindow() && dialog_ != nullptr && dialog_->isVisible()) dialog_->activateWindow();
 }
+
+// The dialog has the keyboard: a restore that is still to come needs no
+// hand-back.
+void mathForm1::DialogActivated() { handBackOnActivation_ = false; }
 
 // Keys reach the window itself only when none of its controls has the focus;
 // a key ignored by a control comes here too and is not acted on twice.
@@ -224,6 +250,12 @@ void mathForm1::keyPressEvent(QKeyEvent* event) {
 
 bool mathForm1::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) mathForm1KeyPress(static_cast<QKeyEvent*>(event));
+    // A disabled button takes a click and does nothing with it, as with the
+    // second click of a double-click on Evaluate: the same as the background.
+    if (event->type() == QEvent::MouseButtonRelease && awaitingValue_ && watched->isWidgetType() &&
+        !static_cast<QWidget*>(watched)->isEnabled()) {
+        HandKeyboardToDialog();
+    }
     return QWidget::eventFilter(watched, event);
 }
 

@@ -73,6 +73,7 @@ protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -92,14 +93,18 @@ private:
     void Evaluate();
     // Every button but Exit, which must stay usable while a value is awaited.
     void EnableCommands(bool enabled);
-    // While a value is awaited the keyboard belongs to the dialog.
+    // Gives the keyboard back to the dialog that is asking.
     void HandKeyboardToDialog();
+    void DialogActivated();
     mathForm2& Dialog();
 
     // A window of its own, so that Tab never wanders between the two.
     std::unique_ptr<mathForm2> dialog_;
     bool ended_ = false;
     bool awaitingValue_ = false;
+    // The minimised window was restored during the wait: its activation
+    // hands the keyboard back to the dialog.
+    bool handBackOnActivation_ = false;
     OutcomeVoice* voice_ = nullptr;
 };
 

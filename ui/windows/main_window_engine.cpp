@@ -57,6 +57,7 @@ mathForm2& mathForm1::Dialog() {
         dialog_ = std::make_unique<mathForm2>();
         // Kept above the main window by the window manager.
         dialog_->windowHandle()->setTransientParent(windowHandle());
+        connect(dialog_.get(), &mathForm2::Activated, this, &mathForm1::DialogActivated);
     }
     return *dialog_;
 }
@@ -94,6 +95,7 @@ bool mathForm1::WaitWhileDialogVisible() {
     if (ended_) return false;
     if (dialog_ == nullptr || !dialog_->isVisible()) return true;
     awaitingValue_ = true;
+    handBackOnActivation_ = false;
     if (!isActiveWindow()) EnableCommands(false);  // else once the dialog is active
     QEventLoop wait;
     connect(dialog_.get(), &mathForm2::Hidden, &wait, [this, &wait] {

@@ -110,6 +110,7 @@ void mathForm2::SetErrorCaption(const QString& caption) {
 void mathForm2::mathForm2Activate() {
     Text1->setFocus(Qt::ActiveWindowFocusReason);
     SetErrorCaption(QString());
+    emit Activated();
 }
 
 void mathForm2::mathForm2KeyPress(QKeyEvent* event) {

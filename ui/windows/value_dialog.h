@@ -36,6 +36,8 @@ public:
 signals:
     // The dialog stopped being visible: answered, or closed.
     void Hidden();
+    // The dialog became the active window.
+    void Activated();
 
 protected:
     void changeEvent(QEvent* event) override;

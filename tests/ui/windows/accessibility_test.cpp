@@ -199,9 +199,10 @@ private slots:
         }
     }
 
-    // Activating the main window while a value is awaited, as a click on a
-    // disabled button does, hands the keyboard back to the value box: no
-    // button of the main window is told on the way that it has the focus.
+    // The main window activated while a value is awaited, as the press of a
+    // click on a disabled button does, gives its focus to the expression box,
+    // and the click once released hands the keyboard back to the value box:
+    // no button of the main window is told on the way that it has the focus.
     void mainWindowActivatedDuringTheWait() {
         window->Text1->setPlainText(QStringLiteral("<x> + 1"));
         window->Command1->setFocus();  // where a click on Evaluate leaves it
@@ -222,6 +223,8 @@ private slots:
             window->activateWindow();
             QTRY_VERIFY(activated);
             disconnect(watch);
+            QCOMPARE(QApplication::focusWidget(), window->Text1);
+            QTest::mouseClick(window->Command1, Qt::LeftButton);  // disabled
             QTRY_VERIFY(dialog->isActiveWindow());
             QCOMPARE(QApplication::focusWidget(), dialog->Text1);
             handedBack = true;

@@ -277,11 +277,13 @@ private slots:
         QVERIFY(!engine.evaluationRunning);
     }
 
-    // However the main window becomes active while a value is awaited, the
-    // keys typed next go where a keyboard sends them and answer the dialog;
-    // meanwhile the main window's focus rests on no button, all of which but
-    // Exit are disabled.
-    void keysAfterTheMainWindowWasActivatedAnswerTheDialog_data() {
+    // A click that nothing in the main window takes while a value is awaited
+    // (on a disabled button, as the second click of a double-click is, or on
+    // the background), and the restore of the minimised window, give the
+    // keyboard back to the dialog: the keys typed next answer it. The press
+    // alone changes nothing, and the main window's focus never rests on a
+    // button on the way, all of which but Exit are disabled.
+    void keysAfterAClickThatNothingTakesAnswerTheDialog_data() {
         QTest::addColumn<QString>("button");  // clicked to start the evaluation
         QTest::addColumn<QString>("then");    // what else happens to the main window
         QTest::newRow("double-click on Evaluate") << "Command1"
@@ -296,7 +298,7 @@ private slots:
                                                 << "restore";
     }
 
-    void keysAfterTheMainWindowWasActivatedAnswerTheDialog() {
+    void keysAfterAClickThatNothingTakesAnswerTheDialog() {
         QFETCH(QString, button);
         QFETCH(QString, then);
         auto* pressed = window->findChild<QPushButton*>(button);
@@ -313,15 +315,21 @@ private slots:
         PressWhileDialog(
             QStringLiteral("<x> + 1"), [pressed] { QTest::mouseClick(pressed, Qt::LeftButton); },
             [&](mathForm2& dialog) {
-                if (then == QLatin1String("second click")) {
-                    QTest::mouseClick(pressed, Qt::LeftButton);
-                } else if (then == QLatin1String("background")) {
-                    QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(30, 30));
-                } else {
+                if (then == QLatin1String("restore")) {
                     window->showMinimized();
                     window->showNormal();
+                    ActivateMainWindow(focusThen);  // as the window manager does on the restore
+                } else {
+                    // A window manager activates the window on the press.
+                    ActivateMainWindow(focusThen);
+                    QWidget* target = pressed;
+                    if (then == QLatin1String("background")) target = window;
+                    const QPoint where = target == window ? QPoint(30, 30) : pressed->rect().center();
+                    QTest::mousePress(target, Qt::LeftButton, {}, where);
+                    QTest::qWait(120);
+                    QCOMPARE(QApplication::activeWindow(), window);
+                    QTest::mouseRelease(target, Qt::LeftButton, {}, where);
                 }
-                ActivateMainWindow(focusThen);
                 QTRY_COMPARE(QApplication::activeWindow(), &dialog);
                 QVERIFY2(qobject_cast<QPushButton*>(window->focusWidget()) == nullptr,
                          qPrintable(window->focusWidget()->objectName()));
@@ -335,6 +343,32 @@ private slots:
         QCOMPARE(window->Label3->text(), QStringLiteral("\n        6"));
     }
 
+    // Made active while a value is awaited, as by a click into the expression
+    // box, the main window keeps the keyboard: the keys typed go into the box
+    // and the dialog goes on waiting for its answer.
+    void mainWindowStaysUsableDuringTheWait() {
+        QWidget* focusThen = nullptr;
+        QString valueThen;
+        EvaluateWhileDialog(QStringLiteral("<x> + 1"), [&](mathForm2& dialog) {
+            dialog.Text1->setText(QStringLiteral("4"));
+            ActivateMainWindow(focusThen);
+            QWidget* const box = window->Text1->viewport();
+            QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+            QTest::qWait(50);
+            QCOMPARE(QApplication::activeWindow(), window);
+            QWidget* const keyboard = nullptr;  // the keys go to the focus, as typed
+            QTest::keyClicks(keyboard, QStringLiteral("zz"));
+            QCOMPARE(window->Text1->RawText(), QStringLiteral("<x> + 1zz"));
+            valueThen = dialog.Text1->text();
+            QVERIFY(dialog.isVisible());
+            QTest::keyClick(keyboard, Qt::Key_Escape);
+        });
+        QCOMPARE(focusThen, window->Text1);
+        QCOMPARE(valueThen, QStringLiteral("4"));
+        QVERIFY(window->Ended());
+        QVERIFY(!window->ValueDialog()->isVisible());
+    }
+
     void buttonsComeBackAfterAMissingValue() {
         EvaluateWhileDialog(QStringLiteral("<x> + 1"), [](mathForm2& dialog) { dialog.Command2->click(); });
         QCOMPARE(window->Label3->text(), QStringLiteral("\n        Missing variable value"));
@@ -343,29 +377,35 @@ private slots:
 
     void endingDuringTheWait_data() {
         QTest::addColumn<QString>("how");
-        QTest::addColumn<bool>("mainActivatedFirst");  // and the keyboard handed back to the dialog
+        QTest::addColumn<bool>("mainActivatedFirst");
         QTest::newRow("Exit") << "Exit" << false;
         QTest::newRow("Escape") << "Escape" << false;
         QTest::newRow("close control") << "close" << false;
-        QTest::newRow("Exit after the main window was activated") << "Exit" << true;
-        QTest::newRow("close control after the main window was activated") << "close" << true;
+        QTest::newRow("Exit in the active main window") << "Exit" << true;
+        QTest::newRow("Escape in the active main window") << "Escape" << true;
+        QTest::newRow("close control of the active main window") << "close" << true;
     }
 
     // The waiting evaluation returns without a second question and without
-    // touching either window.
+    // touching either window. Exit is pressed and released as a hand does,
+    // with the events of the time between run.
     void endingDuringTheWait() {
         QFETCH(QString, how);
         QFETCH(bool, mainActivatedFirst);
-        EvaluateWhileDialog(QStringLiteral("<x> + <y>"), [&](mathForm2& dialog) {
+        EvaluateWhileDialog(QStringLiteral("<x> + <y>"), [&](mathForm2&) {
             if (mainActivatedFirst) {
                 QWidget* focusThen = nullptr;
                 ActivateMainWindow(focusThen);
-                QTRY_COMPARE(QApplication::activeWindow(), &dialog);
+                QTest::qWait(50);
+                QCOMPARE(QApplication::activeWindow(), window);
             }
             if (how == QLatin1String("Exit")) {
-                window->Command3->click();
+                const QPoint centre = window->Command3->rect().center();
+                QTest::mousePress(window->Command3, Qt::LeftButton, {}, centre);
+                QTest::qWait(120);
+                QTest::mouseRelease(window->Command3, Qt::LeftButton, {}, centre);
             } else if (how == QLatin1String("Escape")) {
-                QTest::keyClick(window->Text1, Qt::Key_Escape);
+                QTest::keyClick(mainActivatedFirst ? QApplication::focusWidget() : window->Text1, Qt::Key_Escape);
             } else {
                 window->windowHandle()->close();
             }
@@ -387,8 +427,7 @@ private slots:
             QVERIFY(dialog.isVisible());
             QTest::keyClick(dialog.Text1, Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), dialog.Command1);
-            // Away to another window: the main window would hand the
-            // keyboard straight back.
+            // Away to another window and back.
             QWidget other;
             other.show();
             other.activateWindow();
