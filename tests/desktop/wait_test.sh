@@ -36,11 +36,9 @@ needs dbus-run-session Xvfb "$wm" xdotool xprop xwininfo xmessage xclip
 
 xvfb_pid=
 wm_pid=
-finish() {
-  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-}
-trap finish EXIT
+# shellcheck source=tests/desktop/end_at_exit.sh
+. "$(dirname "$0")/end_at_exit.sh"
+end_at_exit wm_pid xvfb_pid
 
 unset WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb
@@ -92,20 +90,21 @@ press_and_release() {
   sleep 0.12
   xdotool mouseup 1
 }
-hand_click() {  # window x y
-  xdotool mousemove --window "$1" "$2" "$3"
+hand_click() {  # window "x y"
+  xdotool mousemove --window "$1" "${2% *}" "${2#* }"
   sleep 0.05
   press_and_release
 }
-hand_double_click() {  # window x y
-  xdotool mousemove --window "$1" "$2" "$3"
+hand_double_click() {  # window "x y"
+  xdotool mousemove --window "$1" "${2% *}" "${2#* }"
   sleep 0.05
   press_and_release
   sleep 0.1
   press_and_release
 }
-# Client coordinates of a control's centre, from its place in twips.
-centre() { echo $((($1 + $3 / 2) / 15)) $((($2 + $4 / 2) / 15)); }
+# Client coordinates of a control's centre, from its place in twips, as
+# "x y".
+centre() { echo "$((($1 + $3 / 2) / 15)) $((($2 + $4 / 2) / 15))"; }
 evaluate=$(centre 7200 700 1300 600)
 exit_button=$(centre 7200 4800 1300 495)
 copy=$(centre 5000 4800 880 495)
@@ -137,9 +136,9 @@ ask() {  # [double]
   xdotool key ctrl+a
   xdotool type --delay 60 "<x> + 1"
   if [ "${1:-}" = double ]; then
-    hand_double_click "$main" $evaluate
+    hand_double_click "$main" "$evaluate"
   else
-    hand_click "$main" $evaluate
+    hand_click "$main" "$evaluate"
   fi
   wait_for 10 "the value dialog" dialog_shown
   dialog=$(visible_window '^supply variable$')
@@ -161,13 +160,13 @@ expect_answer() {  # keys result after
   xdotool key Return
   wait_for 5 "the dialog to take the answer after $3" dialog_hidden
   keeps_keyboard "$main" "main window" "the answer"
-  hand_click "$main" $copy
+  hand_click "$main" "$copy"
   wait_for 5 "$2 on the clipboard after $3" copied "$2"
 }
 
 case_exit() {
   ask
-  hand_click "$main" $exit_button
+  hand_click "$main" "$exit_button"
   expect_ended "a click on Exit"
 }
 
@@ -189,7 +188,7 @@ case_close() {
 
 case_typing() {
   ask
-  hand_click "$main" $expression_box
+  hand_click "$main" "$expression_box"
   xdotool type --delay 100 "zz"
   xdotool key ctrl+a
   local selected
@@ -201,7 +200,7 @@ case_typing() {
 
 case_escape() {
   ask
-  hand_click "$main" $expression_box
+  hand_click "$main" "$expression_box"
   xdotool key Escape
   expect_ended "Escape in the expression box"
 }

@@ -14,9 +14,11 @@
 #include <QTextDocument>
 #include <QtTest>
 
+#include "tests/support/keys.h"
 #include "ui/desktop/faces.h"
 #include "ui/widgets/text_box.h"
 
+using orvane_test::PasteByKeys;
 using orvane_ui::TextBox;
 
 class TextBoxTest : public QObject {
@@ -26,15 +28,6 @@ private:
     TextBox* box = nullptr;
 
     static QString Repeated(QChar c, int count) { return QString(count, c); }
-
-    // Ctrl+V as a keyboard sends it: the key carries a control character, not
-    // the letter.
-    static void PasteByKeys(QWidget* target) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
-        QApplication::sendEvent(target, &press);
-        QApplication::sendEvent(target, &release);
-    }
 
     // What an input method does when the user picks a candidate: commits it,
     // in place of `replaced` characters before the caret.

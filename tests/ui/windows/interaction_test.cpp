@@ -18,6 +18,7 @@
 #include <functional>
 
 #include "engine/engine_state.h"
+#include "tests/support/keys.h"
 #include "tests/support/pixels.h"
 #include "ui/widgets/text_box.h"
 #include "ui/windows/main_window.h"
@@ -228,7 +229,7 @@ private slots:
         EvaluateWhileDialog(QStringLiteral("<x> + 1"), [](mathForm2& dialog) {
             dialog.Text1->setText(QString());
             QApplication::clipboard()->setText(QStringLiteral(" 7\n"));
-            PasteByKeys(dialog.Text1);
+            orvane_test::PasteByKeys(dialog.Text1);
             QCOMPARE(dialog.Text1->text(), QStringLiteral(" 7 "));
             QCOMPARE(dialog.Text1->cursorPosition(), 3);
             QTest::keyClick(dialog.Text1, Qt::Key_Return);
