@@ -35,14 +35,21 @@ double ContrastRatio(const QColor& a, const QColor& b) {
 }
 
 // Black or white reaches 4.58 on any background, so up to that ratio the
-// search always ends at a colour that reaches it.
+// search on one background always ends at a colour that reaches it.
 QColor ReadableOn(const QColor& text, const QColor& background, double ratio) {
-    if (ContrastRatio(text, background) >= ratio) return text;
-    const QColor end = ContrastRatio(Qt::black, background) >= ContrastRatio(Qt::white, background) ? QColor(Qt::black)
-                                                                                                    : QColor(Qt::white);
+    return ReadableOnBoth(text, background, background, ratio);
+}
+
+QColor ReadableOnBoth(const QColor& mark, const QColor& first, const QColor& second, double ratio) {
+    const auto reaches = [&](const QColor& colour) {
+        return ContrastRatio(colour, first) >= ratio && ContrastRatio(colour, second) >= ratio;
+    };
+    if (reaches(mark)) return mark;
+    const QColor end =
+        ContrastRatio(Qt::black, first) >= ContrastRatio(Qt::white, first) ? QColor(Qt::black) : QColor(Qt::white);
     for (int step = 1; step < 64; ++step) {
-        const QColor tried = Towards(text, end, step / 64.0);
-        if (ContrastRatio(tried, background) >= ratio) return tried;
+        const QColor tried = Towards(mark, end, step / 64.0);
+        if (reaches(tried)) return tried;
     }
     return end;
 }

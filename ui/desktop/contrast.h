@@ -20,4 +20,10 @@ double ContrastRatio(const QColor& a, const QColor& b);
 // from, just far enough to reach it.
 QColor ReadableOn(const QColor& text, const QColor& background, double ratio = readableContrast);
 
+// The same for a mark that stands between two backgrounds, such as a box's
+// focus ring between the window and the box: taken towards black or white,
+// whichever the first background is further from, until it reaches the
+// ratio on both; where no colour on the way does, black or white itself.
+QColor ReadableOnBoth(const QColor& mark, const QColor& first, const QColor& second, double ratio);
+
 }  // namespace orvane_ui

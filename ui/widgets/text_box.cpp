@@ -4,27 +4,36 @@
 
 #include "ui/widgets/text_box.h"
 
+#include <QApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
-#include <QPainter>
+#include <QProxyStyle>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
 
-#include "ui/desktop/device_pixels.h"
 #include "ui/desktop/line_breaks.h"
+#include "ui/widgets/box_frame.h"
 
 namespace orvane_ui {
 
 namespace {
 
-// Halfway between two colours, channel by channel.
-QColor Between(const QColor& a, const QColor& b) {
-    return QColor((a.red() + b.red()) / 2, (a.green() + b.green()) / 2, (a.blue() + b.blue()) / 2);
-}
+// The application's style, but for where the scroll bar goes: some styles set
+// it beside a box's frame rather than inside it.
+class ScrollBarInsideFrame : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override {
+        if (hint == SH_ScrollView_FrameOnlyAroundContents) return 0;
+        return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+};
 
 // The first `count` characters, never ending inside a surrogate pair.
 QString Cut(const QString& text, int count) {
@@ -42,6 +51,15 @@ TextBox::TextBox(QWidget* parent) : QPlainTextEdit(parent) {
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setTabChangesFocus(true);
     setFocusPolicy(Qt::StrongFocus);
+    // The box's own frame has the same room under every style, clear of the
+    // text area and the scroll bar, which would cover it: a plain frame's
+    // width is its line width, whatever the style, and the style is not let
+    // set the scroll bar outside it.
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setLineWidth(boxFrameRoom);
+    auto* style = new ScrollBarInsideFrame(QApplication::style()->name());
+    style->setParent(this);
+    setStyle(style);
     // The undo history would otherwise grow with every edit for the life of
     // the process, and with it the document's store of every text ever
     // inserted: past the bound both start again from the current text.
@@ -67,24 +85,12 @@ void TextBox::DropUndoHistory() {
     verticalScrollBar()->setValue(scrolled);
 }
 
-// The box's own frame, in place of the style's, which loses its top or
-// bottom line at some fractional scale factors.
+// The box's own frame, and inside it, up to the text area and the scroll
+// bar, the box's background.
 bool TextBox::event(QEvent* event) {
     if (event->type() != QEvent::Paint) return QPlainTextEdit::event(event);
-    PaintFrame();
+    PaintBoxFrame(this, true);
     return true;
-}
-
-// A thin line halfway between the window's text and background colours,
-// which stands out on both the window and the box; inside it, up to the text
-// area and the scroll bar, the box's background.
-void TextBox::PaintFrame() {
-    QPainter painter(this);
-    const int line = ThinLine(painter);
-    const QRect area = EnterDevicePixels(painter, rect());
-    const QPalette& colours = palette();
-    painter.fillRect(area, colours.color(QPalette::Base));
-    FillFrame(painter, area, line, Between(colours.color(QPalette::WindowText), colours.color(QPalette::Window)));
 }
 
 QString TextBox::RawText() const {

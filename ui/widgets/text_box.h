@@ -42,7 +42,6 @@ protected:
     void insertFromMimeData(const QMimeData* source) override;
 
 private:
-    void PaintFrame();
     int Room() const;
     // Whether the position falls between the two halves of a surrogate pair.
     bool InsidePair(int position) const;

@@ -18,6 +18,7 @@
 #include "ui/desktop/line_breaks.h"
 #include "ui/desktop/twips.h"
 #include "ui/widgets/controls.h"
+#include "ui/widgets/line_box.h"
 #include "ui/windows/accessibility.h"
 
 namespace orvane_ui {
@@ -57,7 +58,7 @@ mathForm2::mathForm2()
     Label1 = MakeLabel(this, "Label1", QStringLiteral("enter value"), FaceFont(Face::Sans, 9.75));
     PlaceControl(Label1, 900, 300, 4500, 220);
 
-    Text1 = new QLineEdit(QStringLiteral("-123.45"), this);
+    Text1 = new LineBox(QStringLiteral("-123.45"), this);
     Text1->setObjectName(QStringLiteral("Text1"));
     PlaceControl(Text1, 900, 700, 3000, 400);
     Text1->setFont(FaceFont(Face::WideSans, 11.25));

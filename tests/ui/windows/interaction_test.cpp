@@ -20,6 +20,7 @@
 #include "engine/engine_state.h"
 #include "tests/support/keys.h"
 #include "tests/support/pixels.h"
+#include "ui/desktop/contrast.h"
 #include "ui/widgets/text_box.h"
 #include "ui/windows/main_window.h"
 #include "ui/windows/report_box.h"
@@ -148,23 +149,30 @@ private slots:
     }
 
     // Both boxes show their scroll bar from the start, so the text does not
-    // wrap anew when it outgrows the box; each is framed by a line halfway
-    // between the window's text and background colours.
+    // wrap anew when it outgrows the box. Each is framed by a line that
+    // stands out at 3:1 from the window; the box with the focus by a ring
+    // of two lines that stands out as much from the window and from the box.
     void boxesAsPainted() {
         window->Text1->setPlainText(QStringLiteral("1"));
+        window->Text1->setFocus(Qt::OtherFocusReason);
         for (orvane_ui::TextBox* box : {window->Text1, window->Text2}) {
             QVERIFY2(box->verticalScrollBar()->isVisible(), qPrintable(box->objectName()));
-            const QPalette& colours = box->palette();
-            const QColor text = colours.color(QPalette::WindowText);
-            const QColor back = colours.color(QPalette::Window);
+            const QColor back = window->palette().color(QPalette::Window);
+            const QColor base = box->palette().color(QPalette::Base);
             const int x = box->x() + box->width() / 2;
-            const QColor line = orvane_test::PixelAt(window, {x, box->y()});
-            const QString seen =
-                box->objectName() + ": frame " + line.name() + " between " + text.name() + " and " + back.name();
-            QVERIFY2(std::abs(2 * line.red() - text.red() - back.red()) <= 2, qPrintable(seen));
-            QVERIFY2(std::abs(2 * line.green() - text.green() - back.green()) <= 2, qPrintable(seen));
-            QVERIFY2(std::abs(2 * line.blue() - text.blue() - back.blue()) <= 2, qPrintable(seen));
+            const QColor outer = orvane_test::PixelAt(window, {x, box->y()});
+            const QColor inner = orvane_test::PixelAt(window, {x, box->y() + 1});
+            const QString seen = box->objectName() + ": frame " + outer.name() + ", then " + inner.name() + ", on " +
+                                 back.name() + " around " + base.name();
+            QVERIFY2(orvane_ui::ContrastRatio(outer, back) >= 3, qPrintable(seen));
+            if (box->hasFocus()) {
+                QVERIFY2(inner == outer, qPrintable(seen));
+                QVERIFY2(orvane_ui::ContrastRatio(inner, base) >= 3, qPrintable(seen));
+            } else {
+                QVERIFY2(inner == base, qPrintable(seen));
+            }
         }
+        QVERIFY(window->Text1->hasFocus());
     }
 
     // At a fractional scale factor the text area starts part-way into a
@@ -189,8 +197,9 @@ private slots:
         control->setPlainText(QString());
         const QImage image = orvane_test::RenderedAt(control, factor, Qt::magenta);
         const QString base = control->palette().color(QPalette::Base).name();
-        const int line = static_cast<int>(factor);  // the frame line's width in device pixels
-        const int middleX = image.width() / 3;      // left of the scroll bar
+        // The frame's width in device pixels: one line, or two with the focus.
+        const int line = static_cast<int>(factor) * (control->hasFocus() ? 2 : 1);
+        const int middleX = image.width() / 3;  // left of the scroll bar
         const int middleY = image.height() / 2;
         QCOMPARE(image.pixelColor(middleX, line).name(), base);                       // below the top line
         QCOMPARE(image.pixelColor(line, middleY).name(), base);                       // right of the left line

@@ -1,0 +1,55 @@
+// SPDX-FileCopyrightText: 2026 The Orvane developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/widgets/box_frame.h"
+
+#include <QPainter>
+#include <QWidget>
+
+#include "ui/desktop/contrast.h"
+#include "ui/desktop/device_pixels.h"
+
+namespace orvane_ui {
+
+namespace {
+
+// Halfway between two colours, channel by channel.
+QColor Between(const QColor& a, const QColor& b) {
+    return QColor((a.red() + b.red()) / 2, (a.green() + b.green()) / 2, (a.blue() + b.blue()) / 2);
+}
+
+// The window's own palette: a box may fix its own colours, the frame belongs
+// to the window around it.
+const QPalette& WindowPalette(const QWidget* box) { return box->window()->palette(); }
+
+}  // namespace
+
+// Halfway between the window's text and background, which stands out on
+// both the window and the box; darker or lighter where the window's colours
+// lie too close for that.
+QColor BoxFrameColour(const QWidget* box) {
+    const QPalette& colours = WindowPalette(box);
+    const QColor window = colours.color(QPalette::Window);
+    return ReadableOn(Between(colours.color(QPalette::WindowText), window), window, frameContrast);
+}
+
+QColor BoxFocusColour(const QWidget* box) {
+    const QPalette& colours = WindowPalette(box);
+    return ReadableOnBoth(colours.color(QPalette::Highlight), colours.color(QPalette::Window),
+                          box->palette().color(QPalette::Base), frameContrast);
+}
+
+void PaintBoxFrame(QWidget* box, bool fill) {
+    QPainter painter(box);
+    const int line = ThinLine(painter);
+    const QRect area = EnterDevicePixels(painter, box->rect());
+    if (fill) painter.fillRect(area, box->palette().color(QPalette::Base));
+    if (box->hasFocus()) {
+        FillFrame(painter, area, 2 * line, BoxFocusColour(box));
+    } else {
+        FillFrame(painter, area, line, BoxFrameColour(box));
+    }
+}
+
+}  // namespace orvane_ui
