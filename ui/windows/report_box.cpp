@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QVBoxLayout>
@@ -20,22 +21,22 @@
 
 #include "ui/desktop/faces.h"
 #include "ui/desktop/line_breaks.h"
+#include "ui/desktop/placement.h"
 #include "ui/widgets/controls.h"
 
 namespace orvane_ui {
 
 namespace {
 
-// The room the whole text needs.
-QSize TextRoom(const QString& text, const QFont& font, qreal lineHeight) {
+// The room the whole text needs: its lines within the document's margins,
+// with a pixel to spare each way and, across, a scroll bar's width besides.
+QSize TextRoom(const QString& text, const QFont& font, qreal lineHeight, qreal margin) {
     const QFontMetrics metrics(font);
     int width = 0;
     const QStringList lines = text.split(QLatin1Char('\n'));
     for (const QString& line : lines) width = std::max(width, metrics.horizontalAdvance(line));
-    const int height = qCeil(static_cast<qreal>(lines.size()) * lineHeight);
-    // Document margins, frame and a scroll bar's width to spare.
-    const int spare = 2 * metrics.averageCharWidth() + 24;
-    return {width + spare, height + spare};
+    const int height = qCeil((static_cast<qreal>(lines.size()) * lineHeight) + (2 * margin)) + 2;
+    return {width + (2 * metrics.averageCharWidth()) + 24, height};
 }
 
 }  // namespace
@@ -56,12 +57,17 @@ ReportBox::ReportBox(QWidget* owner, const QString& title, const QString& text) 
     view_->setPlainText(text);
     view_->setAccessibleName(title);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
-    ok_ = buttons->button(QDialogButtonBox::Ok);
+    // A button of our own caption: the platform's standard OK can come with
+    // an icon and a mnemonic, which a box with one button does not need.
+    auto* buttons = new QDialogButtonBox(this);
+    ok_ = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
     ok_->setAccessibleName(ok_->text());
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
 
+    // Sized to its text, as the desktop's message boxes are, and not
+    // resizable.
     auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(view_);
     layout->addWidget(buttons);
 
@@ -70,10 +76,12 @@ ReportBox::ReportBox(QWidget* owner, const QString& title, const QString& text) 
     // pixels is up to a pixel less, which adds up over a long report.
     const QTextDocument* document = view_->document();
     const qreal lineHeight = document->documentLayout()->blockBoundingRect(document->firstBlock()).height();
-    const QSize room = TextRoom(text, view_->font(), lineHeight);
+    QSize room = TextRoom(text, view_->font(), lineHeight, document->documentMargin());
     const QRect available = screen->availableGeometry();
     const QSize share(available.width() * 9 / 10, available.height() * 7 / 10);
-    view_->setMinimumSize(room.boundedTo(share));
+    // A line too wide for the screen brings a scroll bar below the text.
+    if (room.width() > share.width()) room.rheight() += view_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    view_->setFixedSize(room.boundedTo(share));
     // The view would show a scroll bar until it first has its size; one
     // the text does not need is never shown.
     if (room.width() <= share.width()) view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -83,8 +91,23 @@ ReportBox::ReportBox(QWidget* owner, const QString& title, const QString& text) 
 
 QString ReportBox::Text() const { return view_->toPlainText(); }
 
+// Centred as the value dialog is, from the size the box will have: the
+// toolkit's own centring counts with the frame of a window that has not been
+// framed yet and lands off centre under some window managers.
+void ReportBox::CentreOnOwner() {
+    QWidget* owner = parentWidget();
+    if (owner == nullptr || !owner->isVisible()) return;
+    ensurePolished();
+    adjustSize();
+    QMargins frame = FrameMargins(this);
+    if (frame.isNull()) frame = FrameMargins(owner->window());
+    const QRect ownerFrame = owner->window()->geometry().marginsAdded(FrameMargins(owner->window()));
+    PlaceWindow(this, CentredOn(ownerFrame, size(), frame), frame);
+}
+
 void ShowReportBox(QWidget* owner, const std::string& text, const std::string& title) {
     ReportBox box(owner, QString::fromStdString(title), DisplayText(text));
+    box.CentreOnOwner();
     box.exec();
 }
 

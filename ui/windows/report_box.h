@@ -24,6 +24,9 @@ public:
     QString Text() const;
     QPushButton* OkButton() const { return ok_; }
 
+    // Before it is first shown: its frame centred on its owner's.
+    void CentreOnOwner();
+
 private:
     QPlainTextEdit* view_;
     QPushButton* ok_;
