@@ -6,8 +6,9 @@
 # Sourced by the tests that run the program on a real X server.
 #   start_xvfb DIR   starts Xvfb on a display number of its own choosing,
 #                    exports DISPLAY and sets xvfb_pid; its log goes to DIR.
-#   start_wm WM DIR  starts openbox or xfwm4 on it, sets wm_pid, and returns
-#                    once the window manager frames new windows.
+#   start_wm WM DIR  starts openbox, xfwm4, kwin_x11 or mutter (as an X11
+#                    window manager) on it, sets wm_pid, and returns once the
+#                    window manager frames new windows.
 # X servers started at the same moment by other tests can take each other's
 # socket; a server that cannot be reached is replaced by a new one. The
 # server does not reset when its last client leaves (after the check below,
@@ -61,6 +62,8 @@ start_wm() {
   case $wm in
     openbox) openbox --sm-disable >"$dir/wm.log" 2>&1 & ;;
     xfwm4) xfwm4 --compositor=off --sm-client-disable >"$dir/wm.log" 2>&1 & ;;
+    kwin_x11) kwin_x11 >"$dir/wm.log" 2>&1 & ;;
+    mutter) mutter --x11 --sm-disable >"$dir/wm.log" 2>&1 & ;;
     *) echo "unknown window manager $wm" >&2; return 1 ;;
   esac
   # shellcheck disable=SC2034  # for the test that sourced this file

@@ -26,6 +26,7 @@
 #include <memory>
 
 #include "tests/support/pixels.h"
+#include "ui/desktop/contrast.h"
 #include "ui/desktop/device_pixels.h"
 #include "ui/widgets/text_box.h"
 #include "ui/windows/main_window.h"
@@ -415,6 +416,60 @@ private slots:
         const Rings rings = ReadRings(image, area, width);
         QCOMPARE(Colours(rings.frame), QColor(Qt::black).name());
         QCOMPARE(Colours(rings.inner), QColor(Qt::white).name());
+    }
+
+    // Under each platform style every text box stands out from the window
+    // at 3:1 along all its edges, its outermost line of device pixels; the
+    // box with the focus shows a ring of two lines there that stands out as
+    // much from the window and from the box.
+    void boxesUnderEveryStyle_data() {
+        QTest::addColumn<QString>("style");
+        for (const QString& style : QStyleFactory::keys()) QTest::newRow(qPrintable(style)) << style;
+    }
+
+    void boxesUnderEveryStyle() {
+        QFETCH(QString, style);
+        const QString before = QApplication::style()->name();
+        QApplication::setStyle(QStyleFactory::create(style));
+        const auto restore = qScopeGuard([before] { QApplication::setStyle(QStyleFactory::create(before)); });
+        mathForm1 window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.SetDialogPrompt("enter a value for <x>");  // the dialog is made at its first question
+        mathForm2* dialog = window.ValueDialog();
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QStringList faults;
+        for (QWidget* box : QList<QWidget*>{window.Text1, window.Text2, dialog->Text1}) {
+            const QString name = box->window()->objectName() + "." + box->objectName();
+            for (const bool focused : {false, true}) {
+                if (focused) {
+                    box->window()->activateWindow();
+                    box->setFocus(Qt::TabFocusReason);
+                    QTRY_VERIFY2(box->hasFocus(), qPrintable(name));
+                } else {
+                    box->clearFocus();
+                }
+                const PaintedWindow painted(box->window());
+                const QRect area = DevicePixels(painted.DeviceRect(box));
+                const int line = ThinLine(painted.Dpr());
+                const QColor window = painted.Image().pixelColor(area.left() - line, area.center().y());
+                const QColor base = box->palette().color(QPalette::Base);
+                const Rings outer = ReadRings(painted.Image(), area, line);
+                const Rings inner = ReadRings(painted.Image(), area.adjusted(line, line, -line, -line), line);
+                const QColor edge = QColor::fromRgb(*outer.frame.begin());
+                const QColor next = QColor::fromRgb(*inner.frame.begin());
+                const bool ringOk = focused ? inner.frame == outer.frame && orvane_ui::ContrastRatio(next, base) >= 3
+                                            : !inner.frame.contains(edge.rgb());
+                if (outer.frame.size() != 1 || orvane_ui::ContrastRatio(edge, window) < 3 || !ringOk) {
+                    faults << QStringLiteral("%1%2: edge %3, just inside %4, on window %5 around %6")
+                                  .arg(name, focused ? QStringLiteral(" with the focus") : QString(),
+                                       Colours(outer.frame), Colours(inner.frame), window.name(), base.name());
+                }
+            }
+        }
+        for (const QString& fault : faults) qInfo().noquote() << fault;
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 boxes not framed").arg(faults.size())));
     }
 
     // With the mouse over it a button lightens, as the screen shows, and

@@ -4,6 +4,7 @@
 
 // The report box: the engine's text with its carriage returns as lines, in a
 // monospaced face, never wrapped, and never larger than the screen.
+#include <QAbstractTextDocumentLayout>
 #include <QAccessible>
 #include <QClipboard>
 #include <QFontInfo>
@@ -19,6 +20,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <QtMath>
 #include <QtTest>
 #include <functional>
 
@@ -249,6 +251,32 @@ private slots:
             QCOMPARE(QApplication::focusWidget(), box.OkButton());
             QCOMPARE(Accessible(box.OkButton())->text(QAccessible::Name), QStringLiteral("OK"));
         });
+    }
+
+    // As the desktop's message boxes: sized to the text, which takes no more
+    // than its lines, and not resizable; one button with its caption alone,
+    // whatever icons or mnemonics the platform gives its standard buttons;
+    // centred on the window it belongs to.
+    void theBoxIsSizedToItsTextAndCentredOnItsOwner() {
+        QWidget owner;
+        owner.setGeometry(200, 150, 592, 381);
+        owner.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&owner));
+        WhileShown(
+            "\r+    1    2    -->  3\r-    3    1    -->  2",
+            [&owner](ReportBox& box) {
+                QCOMPARE(box.minimumSize(), box.maximumSize());
+                QCOMPARE(box.OkButton()->text(), QStringLiteral("OK"));
+                QVERIFY(box.OkButton()->icon().isNull());
+                const QTextDocument* document = View(box)->document();
+                const qreal lines = 3 * document->documentLayout()->blockBoundingRect(document->firstBlock()).height();
+                QVERIFY2(View(box)->height() <= qCeil(lines + 2 * document->documentMargin()) + 4,
+                         qPrintable(QString::number(View(box)->height())));
+                const QPoint offset = box.frameGeometry().center() - owner.frameGeometry().center();
+                QVERIFY2(offset.manhattanLength() <= 2,
+                         qPrintable(QStringLiteral("%1, %2").arg(offset.x()).arg(offset.y())));
+            },
+            &owner);
     }
 
     // The text reads as a message: on the window's own colour, in no frame.
