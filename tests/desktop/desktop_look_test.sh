@@ -6,9 +6,10 @@
 
 # The windows as they look on the desktops most people run, read from
 # screenshots:
-#   tests/desktop/desktop_look_test.sh kde|gnome PROGRAM SCREEN_GRAB
-# kde: kwin_x11 with KDE's platform theme and the Breeze style; gnome: mutter
-# as an X11 window manager with Qt's GTK 3 theme. Each text box (the
+#   tests/desktop/desktop_look_test.sh kde|kde-dark|gnome|gnome-dark PROGRAM SCREEN_GRAB
+# kde: kwin_x11 with KDE's platform theme and the Breeze style, in Breeze's
+# light colours or in Breeze Dark; gnome: mutter as an X11 window manager
+# with Qt's GTK 3 theme, in Adwaita or Adwaita dark. Each text box (the
 # expression box, the standardised-form box, the value box) stands out from
 # the window beside it at 3:1 or more all around, with and without the focus,
 # and shows the focus by a change of 3:1 or more, two pixels deep, all
@@ -32,19 +33,19 @@ here=$(dirname "$0")
 qt_plugin() { compgen -G "/usr/lib/*/qt6/plugins/$1" >/dev/null; }
 release=$(. /etc/os-release && echo "${VERSION_ID:-0}")
 case $desktop in
-  kde)
+  kde | kde-dark)
     wm=kwin_x11
     plugins=(platformthemes/KDEPlasmaPlatformTheme6.so styles/breeze6.so)
     ;;
-  gnome)
+  gnome | gnome-dark)
     wm=mutter
     plugins=(platformthemes/libqgtk3.so)
     ;;
-  *) echo "usage: desktop_look_test.sh kde|gnome PROGRAM SCREEN_GRAB" >&2; exit 2 ;;
+  *) echo "usage: desktop_look_test.sh kde|kde-dark|gnome|gnome-dark PROGRAM SCREEN_GRAB" >&2; exit 2 ;;
 esac
 for plugin in "${plugins[@]}"; do
   qt_plugin "$plugin" && continue
-  if [ "$desktop" = kde ] && [ "${release%%.*}" -lt 13 ]; then
+  if [ "$wm" = kwin_x11 ] && [ "${release%%.*}" -lt 13 ]; then
     echo "skipped: Debian $release has no Qt 6 build of KDE's platform theme and Breeze" >&2
     exit 77
   fi
@@ -89,9 +90,19 @@ wait_for() {
 
 unset WAYLAND_DISPLAY QT_STYLE_OVERRIDE QT_SCALE_FACTOR
 export QT_QPA_PLATFORM=xcb
+case $wm in
+  kwin_x11) export XDG_CURRENT_DESKTOP=KDE KDE_SESSION_VERSION=6 KDE_FULL_SESSION=true QT_QPA_PLATFORMTHEME=kde ;;
+  mutter) export XDG_CURRENT_DESKTOP=GNOME QT_QPA_PLATFORMTHEME=gtk3 ;;
+esac
+# The dark colours as the desktops' own settings give them: KDE's colour
+# scheme in kdeglobals, GTK's dark variant of its theme.
 case $desktop in
-  kde) export XDG_CURRENT_DESKTOP=KDE KDE_SESSION_VERSION=6 KDE_FULL_SESSION=true QT_QPA_PLATFORMTHEME=kde ;;
-  gnome) export XDG_CURRENT_DESKTOP=GNOME QT_QPA_PLATFORMTHEME=gtk3 ;;
+  kde-dark)
+    mkdir -p "$XDG_CONFIG_HOME"
+    cp /usr/share/color-schemes/BreezeDark.colors "$XDG_CONFIG_HOME/kdeglobals" ||
+      fail "Breeze Dark's colours are missing"
+    ;;
+  gnome-dark) export GTK_THEME=Adwaita:dark ;;
 esac
 
 # shellcheck source=tests/desktop/x_server.sh

@@ -35,9 +35,16 @@ double ContrastRatio(const QColor& a, const QColor& b) {
 }
 
 // Black or white reaches 4.58 on any background, so up to that ratio the
-// search on one background always ends at a colour that reaches it.
+// search always ends at a colour that reaches it.
 QColor ReadableOn(const QColor& text, const QColor& background, double ratio) {
-    return ReadableOnBoth(text, background, background, ratio);
+    if (ContrastRatio(text, background) >= ratio) return text;
+    const QColor end = ContrastRatio(Qt::black, background) >= ContrastRatio(Qt::white, background) ? QColor(Qt::black)
+                                                                                                    : QColor(Qt::white);
+    for (int step = 1; step < 64; ++step) {
+        const QColor tried = Towards(text, end, step / 64.0);
+        if (ContrastRatio(tried, background) >= ratio) return tried;
+    }
+    return end;
 }
 
 QColor ReadableOnBoth(const QColor& mark, const QColor& first, const QColor& second, double ratio) {
@@ -45,11 +52,16 @@ QColor ReadableOnBoth(const QColor& mark, const QColor& first, const QColor& sec
         return ContrastRatio(colour, first) >= ratio && ContrastRatio(colour, second) >= ratio;
     };
     if (reaches(mark)) return mark;
-    const QColor end =
-        ContrastRatio(Qt::black, first) >= ContrastRatio(Qt::white, first) ? QColor(Qt::black) : QColor(Qt::white);
+    const bool darker = ContrastRatio(Qt::black, first) >= ContrastRatio(Qt::white, first);
+    const QColor end = darker ? QColor(Qt::black) : QColor(Qt::white);
+    const QColor otherEnd = darker ? QColor(Qt::white) : QColor(Qt::black);
+    // Between a dark and a light background only a middle tone reaches both:
+    // the other way may be the shorter one there.
     for (int step = 1; step < 64; ++step) {
-        const QColor tried = Towards(mark, end, step / 64.0);
-        if (reaches(tried)) return tried;
+        for (const QColor& towards : {end, otherEnd}) {
+            const QColor tried = Towards(mark, towards, step / 64.0);
+            if (reaches(tried)) return tried;
+        }
     }
     return end;
 }

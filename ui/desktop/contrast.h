@@ -21,9 +21,10 @@ double ContrastRatio(const QColor& a, const QColor& b);
 QColor ReadableOn(const QColor& text, const QColor& background, double ratio = readableContrast);
 
 // The same for a mark that stands between two backgrounds, such as a box's
-// focus ring between the window and the box: taken towards black or white,
-// whichever the first background is further from, until it reaches the
-// ratio on both; where no colour on the way does, black or white itself.
+// focus ring between the window and the box: taken the least way towards
+// black or white that reaches the ratio on both, towards the end the first
+// background is further from where both ways are as short; where no colour
+// on either way does, that end itself.
 QColor ReadableOnBoth(const QColor& mark, const QColor& first, const QColor& second, double ratio);
 
 }  // namespace orvane_ui

@@ -34,10 +34,19 @@ QColor BoxFrameColour(const QWidget* box) {
     return ReadableOn(Between(colours.color(QPalette::WindowText), window), window, frameContrast);
 }
 
+// A light box on a dark window leaves only a narrow band of middle tones
+// that stand out from both: there the ring asks a little less, down to the
+// least that counts.
 QColor BoxFocusColour(const QWidget* box) {
     const QPalette& colours = WindowPalette(box);
-    return ReadableOnBoth(colours.color(QPalette::Highlight), colours.color(QPalette::Window),
-                          box->palette().color(QPalette::Base), frameContrast);
+    const QColor window = colours.color(QPalette::Window);
+    const QColor base = box->palette().color(QPalette::Base);
+    QColor ring;
+    for (const double ratio : {frameContrast, 3.1, 3.0}) {
+        ring = ReadableOnBoth(colours.color(QPalette::Highlight), window, base, ratio);
+        if (ContrastRatio(ring, window) >= ratio && ContrastRatio(ring, base) >= ratio) break;
+    }
+    return ring;
 }
 
 void PaintBoxFrame(QWidget* box, bool fill) {

@@ -262,6 +262,34 @@ private slots:
                                 .arg(ratio)));
     }
 
+    // A mark between two backgrounds reaches the ratio on both where some
+    // shade of it can: a light box on a dark window leaves only middle
+    // tones, which lie the other way from the window's own lighter end.
+    void readableOnBoth_data() {
+        QTest::addColumn<QColor>("mark");
+        QTest::addColumn<QColor>("first");
+        QTest::addColumn<QColor>("second");
+        QTest::addColumn<double>("ratio");
+        QTest::newRow("light blue, light window, white box")
+            << QColor(61, 174, 233) << QColor(239, 240, 241) << QColor(Qt::white) << 3.25;
+        QTest::newRow("blue, dark window, light grey box")
+            << QColor(53, 132, 228) << QColor(53, 53, 53) << QColor(224, 224, 224) << 3.0;
+        QTest::newRow("dark blue, dark window, dark box")
+            << QColor(0, 0, 128) << QColor(32, 35, 38) << QColor(20, 22, 24) << 3.25;
+        QTest::newRow("reaching already") << QColor(0, 0, 128) << QColor(239, 240, 241) << QColor(Qt::white) << 3.25;
+    }
+
+    void readableOnBoth() {
+        QFETCH(QColor, mark);
+        QFETCH(QColor, first);
+        QFETCH(QColor, second);
+        QFETCH(double, ratio);
+        const QColor result = orvane_ui::ReadableOnBoth(mark, first, second, ratio);
+        QVERIFY2(ContrastRatio(result, first) >= ratio && ContrastRatio(result, second) >= ratio,
+                 qPrintable(result.name()));
+        if (ContrastRatio(mark, first) >= ratio && ContrastRatio(mark, second) >= ratio) QCOMPARE(result, mark);
+    }
+
     void palettes_data() {
         QTest::addColumn<QPalette>("palette");
         QTest::newRow("light") << QApplication::style()->standardPalette();
@@ -300,6 +328,44 @@ private slots:
         qInfo("lowest contrast %.2f:1, %s", lowest.ratio, qPrintable(lowest.where));
         for (const QString& fault : faults) qInfo().noquote() << fault;
         QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 hard to read").arg(faults.size())));
+    }
+
+    // Every text box stands out from the window at 3:1 along its edge, and
+    // with the focus shows a ring of two lines that stands out as much from
+    // the window and from the box: also a box whose background is fixed
+    // light on a dark window. Read across the middle of each edge, at the
+    // offscreen scale of one.
+    void boxFrames_data() { palettes_data(); }
+
+    void boxFrames() {
+        QFETCH(QPalette, palette);
+        Use(palette);
+        QStringList faults;
+        for (QWidget* box : QList<QWidget*>{window->Text1, window->Text2, dialog->Text1}) {
+            QVERIFY(Activate(box->window()));
+            for (const bool focused : {false, true}) {
+                if (focused) {
+                    box->setFocus(Qt::TabFocusReason);
+                } else {
+                    box->clearFocus();
+                }
+                const QImage image = AsShown(box, box->rect().adjusted(-2, -2, 2, 2));
+                const QColor base = box->palette().color(QPalette::Base);
+                const int middle = image.height() / 2;
+                const QColor outside = image.pixelColor(0, middle);
+                const QColor edge = image.pixelColor(2, middle);
+                const QColor next = image.pixelColor(3, middle);
+                const bool shown = ContrastRatio(edge, outside) >= 3 &&
+                                   (focused ? next == edge && ContrastRatio(next, base) >= 3 : next != edge);
+                if (!shown) {
+                    faults << QStringLiteral("%1%2: edge %3, then %4, on %5 around %6")
+                                  .arg(Name(box), focused ? QStringLiteral(" with the focus") : QString(), edge.name(),
+                                       next.name(), outside.name(), base.name());
+                }
+            }
+        }
+        for (const QString& fault : faults) qInfo().noquote() << fault;
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 boxes hard to make out").arg(faults.size())));
     }
 
     // The pixels that change when a button takes the focus from the keyboard
