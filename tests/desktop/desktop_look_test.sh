@@ -31,7 +31,8 @@ here=$(dirname "$0")
 # The Qt 6 plugin of the desktop's look, wherever this machine keeps Qt 6's
 # plugins.
 qt_plugin() { compgen -G "/usr/lib/*/qt6/plugins/$1" >/dev/null; }
-release=$(. /etc/os-release && echo "${VERSION_ID:-0}")
+release=$(sed -n 's/^VERSION_ID="\{0,1\}\([0-9]*\).*/\1/p' /etc/os-release)
+release=${release:-0}
 case $desktop in
   kde | kde-dark)
     wm=kwin_x11
@@ -63,12 +64,9 @@ needs dbus-run-session Xvfb "$wm" xdotool xprop xwininfo xmessage /usr/bin/pytho
 xvfb_pid=
 wm_pid=
 app_pid=
-finish() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-}
-trap finish EXIT
+# shellcheck source=tests/desktop/end_at_exit.sh
+. "$here/end_at_exit.sh"
+end_at_exit app_pid wm_pid xvfb_pid
 
 faults=0
 fault() { echo "$desktop look: $*" >&2; faults=$((faults + 1)); }
@@ -127,7 +125,7 @@ place() {
 # Waits until the window is framed and has stood still for a moment, then
 # prints its place.
 settled_place() {
-  local last= now= same=0
+  local last="" now="" same=0
   for _ in $(seq 400); do
     now=$(place "$1")
     if [ -n "$now" ] && [ "$now" = "$last" ]; then
@@ -165,7 +163,9 @@ click_at() {  # window x y
   xdotool mouseup 1
 }
 # Client coordinates of a control's centre, from its place in twips.
-centre() { echo $((($1 + $3 / 2) / 15)) $((($2 + $4 / 2) / 15)); }
+click_control() {  # window x y width height, in twips
+  click_at "$1" $((($2 + $4 / 2) / 15)) $((($3 + $5 / 2) / 15))
+}
 # A control's rectangle in a window's client area, from its place in twips,
 # as the program rounds it: x y width height.
 pixels() { echo $((($1 + 7) / 15)) $((($2 + 7) / 15)) $((($3 + 7) / 15)) $((($4 + 7) / 15)); }
@@ -214,49 +214,54 @@ for plugin in "${plugins[@]}"; do
   grep -q "/${plugin##*/}\$" "/proc/$app_pid/maps" || fail "the program did not load ${plugin##*/}"
 done
 
-text1=$(on_screen "$mx" "$my" 900 700 5000 1100)
-text2=$(on_screen "$mx" "$my" 900 2600 5000 1100)
+read -ra text1 < <(on_screen "$mx" "$my" 900 700 5000 1100)
+read -ra text2 < <(on_screen "$mx" "$my" 900 2600 5000 1100)
 wait_for "the main window to have the keyboard" has_keyboard "$main"
 # At start the expression box has the focus; then the standardised form.
 shoot text1-focused
-click_at "$main" $(centre 900 2600 5000 1100)
+click_control "$main" 900 2600 5000 1100
 shoot text2-focused
-check_frame "expression box" text2-focused $text1
-check_frame "expression box with the focus" text1-focused $text1
-check_focus "expression box" text1-focused text2-focused $text1
-check_frame "standardised-form box" text1-focused $text2
-check_frame "standardised-form box with the focus" text2-focused $text2
-check_focus "standardised-form box" text2-focused text1-focused $text2
+check_frame "expression box" text2-focused "${text1[@]}"
+check_frame "expression box with the focus" text1-focused "${text1[@]}"
+check_focus "expression box" text1-focused text2-focused "${text1[@]}"
+check_frame "standardised-form box" text1-focused "${text2[@]}"
+check_frame "standardised-form box with the focus" text2-focused "${text2[@]}"
+check_focus "standardised-form box" text2-focused text1-focused "${text2[@]}"
 
 # The value box, with the focus as the dialog opens, then without it.
-click_at "$main" $(centre 900 700 5000 1100)
+click_control "$main" 900 700 5000 1100
 xdotool type --delay 20 "<x> + 1"
-click_at "$main" $(centre 7200 700 1300 600)  # Evaluate
+click_control "$main" 7200 700 1300 600  # Evaluate
 wait_for "the value dialog" shown "supply variable"
 dialog=$(visible_window '^supply variable$')
 read -r dx dy _ < <(settled_place "$dialog")
 wait_for "the value dialog $dialog to have the keyboard" has_keyboard "$dialog"
-value=$(on_screen "$dx" "$dy" 900 700 3000 400)
+read -ra value < <(on_screen "$dx" "$dy" 900 700 3000 400)
 shoot value-focused
 xdotool key Tab  # to OK
 shoot value-unfocused
-check_frame "value box" value-unfocused $value
-check_frame "value box with the focus" value-focused $value
-check_focus "value box" value-focused value-unfocused $value
+check_frame "value box" value-unfocused "${value[@]}"
+check_frame "value box with the focus" value-focused "${value[@]}"
+check_focus "value box" value-focused value-unfocused "${value[@]}"
 xdotool key Escape
 wait_for "the value dialog to hide" closed "supply variable"
 
 # Each report box: centred on the main window, within a pixel, and of a
 # size of its own.
-read -r cx cy < <(frame_centre2 $main_place)
+read -ra main_frame <<<"$main_place"
+read -r cx cy < <(frame_centre2 "${main_frame[@]}")
 report() {  # button-place title
-  click_at "$main" $(centre $1)
+  local button
+  read -ra button <<<"$1"
+  click_control "$main" "${button[@]}"
   wait_for "the $2 box" shown "$2"
   local box place
   box=$(visible_window "^$2\$")
   place=$(settled_place "$box")
   shoot "report-${2// /-}"
-  read -r bx by < <(frame_centre2 $place)
+  local frame
+  read -ra frame <<<"$place"
+  read -r bx by < <(frame_centre2 "${frame[@]}")
   local off_x=$((bx - cx)) off_y=$((by - cy))
   echo "$desktop look: $2 box: off centre by $(awk "BEGIN {print $off_x / 2, $off_y / 2}") px"
   if ((off_x < -2 || off_x > 2 || off_y < -2 || off_y > 2)); then
@@ -269,13 +274,13 @@ report() {  # button-place title
   xdotool key Return
   wait_for "the $2 box to close" closed "$2"
 }
-click_at "$main" $(centre 7200 1440 1300 495)  # Clear
+click_control "$main" 7200 1440 1300 495  # Clear
 xdotool type --delay 20 "2 + 3"
 report "7200 2800 1300 495" "Token List"
 report "7200 3400 1300 495" Trace
 report "7200 2200 1300 495" Vocabulary
 
-click_at "$main" $(centre 7200 4800 1300 495)  # Exit
+click_control "$main" 7200 4800 1300 495  # Exit
 for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$app_pid" 2>/dev/null && fail "the program did not end after Exit"
 status=0
