@@ -453,7 +453,7 @@ private slots:
                 const PaintedWindow painted(box->window());
                 const QRect area = DevicePixels(painted.DeviceRect(box));
                 const int line = ThinLine(painted.Dpr());
-                const QColor window = painted.Image().pixelColor(area.left() - line, area.center().y());
+                const QColor beside = painted.Image().pixelColor(area.left() - line, area.center().y());
                 const QColor base = box->palette().color(QPalette::Base);
                 const Rings outer = ReadRings(painted.Image(), area, line);
                 const Rings inner = ReadRings(painted.Image(), area.adjusted(line, line, -line, -line), line);
@@ -461,10 +461,10 @@ private slots:
                 const QColor next = QColor::fromRgb(*inner.frame.begin());
                 const bool ringOk = focused ? inner.frame == outer.frame && orvane_ui::ContrastRatio(next, base) >= 3
                                             : !inner.frame.contains(edge.rgb());
-                if (outer.frame.size() != 1 || orvane_ui::ContrastRatio(edge, window) < 3 || !ringOk) {
+                if (outer.frame.size() != 1 || orvane_ui::ContrastRatio(edge, beside) < 3 || !ringOk) {
                     faults << QStringLiteral("%1%2: edge %3, just inside %4, on window %5 around %6")
                                   .arg(name, focused ? QStringLiteral(" with the focus") : QString(),
-                                       Colours(outer.frame), Colours(inner.frame), window.name(), base.name());
+                                       Colours(outer.frame), Colours(inner.frame), beside.name(), base.name());
                 }
             }
         }
