@@ -25,6 +25,8 @@ namespace {
 // The application's style, but for where the scroll bar goes: some styles set
 // it beside a box's frame rather than inside it.
 class ScrollBarInsideFrame : public QProxyStyle {
+    Q_OBJECT
+
 public:
     using QProxyStyle::QProxyStyle;
 
@@ -181,3 +183,5 @@ void TextBox::insertFromMimeData(const QMimeData* source) {
 }
 
 }  // namespace orvane_ui
+
+#include "text_box.moc"

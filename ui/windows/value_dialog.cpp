@@ -33,6 +33,8 @@ const QColor errorRed(255, 0, 0);
 // line copied from a terminal or an editor does, has each taken as a space,
 // so that OK trims it as it trims any other space.
 class OneLine : public QValidator {
+    Q_OBJECT
+
 public:
     using QValidator::QValidator;
 
@@ -173,3 +175,5 @@ bool mathForm2::eventFilter(QObject* watched, QEvent* event) {
 }
 
 }  // namespace orvane_ui
+
+#include "value_dialog.moc"
