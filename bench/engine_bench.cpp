@@ -47,8 +47,11 @@ void Evaluate(benchmark::State& state, const std::string& expression) {
 
 void BM_SampleExpression(benchmark::State& state) { Evaluate(state, sample); }
 void BM_Longest200Tokens(benchmark::State& state) { Evaluate(state, LongestExpression()); }
+// A short line as a script pipes it to orvane-eval, many to a run.
+void BM_ShortLine(benchmark::State& state) { Evaluate(state, "17 * 3 + 2 - 8 / 4"); }
 BENCHMARK(BM_SampleExpression);
 BENCHMARK(BM_Longest200Tokens);
+BENCHMARK(BM_ShortLine);
 
 }  // namespace
 
