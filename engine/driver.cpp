@@ -26,7 +26,8 @@ enum class Outcome : std::uint8_t { EmptyInput, Success, Failure, WindowsClosed 
 
 // The stages in their order; each goes on only while errorText is "".
 Outcome RunStages(EngineWindows& w) {
-    engine.exprText = TrimSpaces(w.Text1Text());
+    const std::string typed = w.Text1Text();
+    engine.exprText.assign(TrimSpacesView(typed));
     engine.finalResult = 0.0;
     engine.errorText.clear();
     engine.tokenListText.clear();

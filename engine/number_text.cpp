@@ -4,11 +4,11 @@
 
 #include "number_text.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
-
-#include "text_ops.h"
+#include <string>
 
 // Every conversion here is locale-free (std::to_chars / std::from_chars):
 // the decimal point is "." whatever the machine's regional settings.
@@ -19,10 +19,78 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-void StripTrailingZeros(std::string& digits) {
-    if (digits.find('.') == std::string::npos) return;
-    while (!digits.empty() && digits.back() == '0') digits.pop_back();
-    if (!digits.empty() && digits.back() == '.') digits.pop_back();
+// The significant digits of a finite real that is not zero, rounded to 15,
+// without trailing zeros, and the decimal exponent of the first of them.
+struct Digits {
+    std::array<char, 17> digit{};
+    int count = 0;
+    int exponent = 0;
+};
+
+// Reads to_chars' scientific form of a magnitude: "d.ddde+XX" or "de-XX".
+Digits ReadScientific(const char* text, const char* end) {
+    Digits d;
+    const char* p = text;
+    for (; p < end && *p != 'e'; ++p) {
+        if (*p != '.') d.digit[static_cast<std::size_t>(d.count++)] = *p;
+    }
+    const bool negative = p[1] == '-';
+    std::from_chars(p + 2, end, d.exponent);
+    if (negative) d.exponent = -d.exponent;
+    while (d.count > 1 && d.digit[static_cast<std::size_t>(d.count - 1)] == '0') --d.count;
+    return d;
+}
+
+Digits SignificantDigits(double value) {
+    const double magnitude = std::fabs(value);
+    char buffer[64];
+    // The shortest text that reads back as a normal real lies within half a
+    // unit in its last place, less than half a step of the 15th digit: where
+    // it has 15 digits or fewer, no other 15-digit text is nearer, and it is
+    // the rounding. Otherwise the digits are rounded to 15 (once, slower).
+    if (std::isnormal(magnitude)) {
+        const auto shortest = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
+        const Digits d = ReadScientific(buffer, shortest.ptr);
+        if (d.count <= 15) return d;
+    }
+    const auto rounded = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 14);
+    return ReadScientific(buffer, rounded.ptr);
+}
+
+// The longest text written: a sign, a "0", a point, three zeros and 15
+// digits, or a sign, 15 digits, a point, "E", a sign and three digits.
+constexpr std::size_t maxWritten = 32;
+
+// Writes the digits after the sign position: positional from 1E-04 up to
+// 15 whole digits, else the exponent form; below 1 a "0" before the point
+// only when asked (NumberText asks, the standard conversion does not).
+char* WriteMagnitude(char* out, const Digits& d, bool zeroBeforePoint) {
+    const auto digit = [&d](int i) { return d.digit[static_cast<std::size_t>(i)]; };
+    if (d.exponent > -5 && d.exponent < 15) {
+        if (d.exponent < 0) {
+            if (zeroBeforePoint) *out++ = '0';
+            *out++ = '.';
+            for (int i = d.exponent + 1; i < 0; ++i) *out++ = '0';
+            for (int i = 0; i < d.count; ++i) *out++ = digit(i);
+            return out;
+        }
+        for (int i = 0; i <= d.exponent; ++i) *out++ = i < d.count ? digit(i) : '0';
+        if (d.count > d.exponent + 1) {
+            *out++ = '.';
+            for (int i = d.exponent + 1; i < d.count; ++i) *out++ = digit(i);
+        }
+        return out;
+    }
+    *out++ = digit(0);
+    if (d.count > 1) {
+        *out++ = '.';
+        for (int i = 1; i < d.count; ++i) *out++ = digit(i);
+    }
+    *out++ = 'E';
+    *out++ = d.exponent < 0 ? '-' : '+';
+    const int power = d.exponent < 0 ? -d.exponent : d.exponent;
+    if (power < 10) *out++ = '0';
+    return std::to_chars(out, out + 4, power).ptr;
 }
 
 // The magnitude of a decimal text that from_chars found out of range: above
@@ -96,7 +164,12 @@ double ParseNumber(std::string_view text) {
     return negative ? -value : value;
 }
 
-bool InRange(double value) { return std::isfinite(value) && std::isfinite(ParseNumber(NumberText(value))); }
+bool InRange(double value) {
+    if (!std::isfinite(value)) return false;
+    // Below 1E+308 the 15-digit text cannot round past the largest real.
+    if (std::fabs(value) < 1e308) return true;
+    return std::isfinite(ParseNumber(NumberText(value)));
+}
 
 bool IsNumber(std::string_view text) {
     for (const char c : text) {
@@ -110,47 +183,32 @@ bool IsNumber(std::string_view text) {
 std::string StandardText(double value) {
     if (value == 0.0) return " 0";  // negative zero too
     if (!std::isfinite(value)) return std::isnan(value) ? " nan" : (value > 0 ? " inf" : "-inf");
-
-    // Fifteen significant digits; the exponent is that of the rounded value.
-    char buffer[400];
-    auto scientific = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14);
-    std::string text(buffer, scientific.ptr);
-    const auto e = text.find('e');
-    int exponent = 0;
-    const char* power = text.data() + e + 2;  // after "e" and its sign
-    std::from_chars(power, text.data() + text.size(), exponent);
-    if (text[e + 1] == '-') exponent = -exponent;
-
-    std::string digits;
-    if (exponent > -5 && exponent < 15) {
-        auto fixed = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 14 - exponent);
-        digits.assign(buffer, fixed.ptr);
-        StripTrailingZeros(digits);
-        if (digits.starts_with("0.")) {
-            digits.erase(0, 1);
-        } else if (digits.starts_with("-0.")) {
-            digits.erase(1, 1);
-        }
-    } else {
-        digits = text.substr(0, e);
-        StripTrailingZeros(digits);
-        // to_chars writes the exponent with its sign and two digits or more.
-        digits += 'E';
-        digits.append(text, e + 1);
-    }
-    return value < 0 ? digits : " " + digits;
+    char buffer[maxWritten];
+    buffer[0] = value < 0 ? '-' : ' ';
+    const char* end = WriteMagnitude(buffer + 1, SignificantDigits(value), false);
+    return {buffer, static_cast<std::size_t>(end - buffer)};
 }
 
 std::string StandardText(std::int32_t value) { return value < 0 ? std::to_string(value) : " " + std::to_string(value); }
 
-std::string NumberText(double value) {
-    std::string s = TrimSpaces(StandardText(value));
-    if (s.starts_with('.')) {
-        s.insert(0, "0");
-    } else if (s.starts_with("-.")) {
-        s.insert(1, "0");
+void WriteNumberText(double value, std::string& out) {
+    if (value == 0.0) {
+        out.assign("0");
+    } else if (!std::isfinite(value)) {
+        out.assign(std::isnan(value) ? "nan" : (value > 0 ? "inf" : "-inf"));
+    } else {
+        char buffer[maxWritten];
+        char* start = buffer;
+        if (value < 0) *start++ = '-';
+        const char* end = WriteMagnitude(start, SignificantDigits(value), true);
+        out.assign(buffer, static_cast<std::size_t>(end - buffer));
     }
-    return s;
+}
+
+std::string NumberText(double value) {
+    std::string text;
+    WriteNumberText(value, text);
+    return text;
 }
 
 }  // namespace orvane_module

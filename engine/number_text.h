@@ -26,6 +26,9 @@ std::string StandardText(std::int32_t value);
 
 // The display form: StandardText trimmed, with a "0" before a leading point.
 std::string NumberText(double value);
+// The same written into `out`, whose storage is kept: a token rewritten in
+// place needs no allocation.
+void WriteNumberText(double value, std::string& out);
 
 // Finite, and its NumberText reads back as a finite real.
 bool InRange(double value);

@@ -4,44 +4,75 @@
 
 #include "prepare.h"
 
+#include <algorithm>
+#include <array>
 #include <string_view>
 
 #include "engine_state.h"
 #include "messages.h"
-#include "text_ops.h"
 #include "vocabulary.h"
 
 namespace orvane_module {
 
+// Both rewrites work in place, so that the text keeps its storage from one
+// evaluation to the next.
 void PadParentheses() {
-    engine.exprText = ReplaceAll(engine.exprText, '(', " ( ");
-    engine.exprText = ReplaceAll(engine.exprText, ')', " ) ");
+    std::string& text = engine.exprText;
+    const auto parentheses =
+        static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) { return c == '(' || c == ')'; }));
+    if (parentheses == 0) return;
+    // Filled from the end, where the padded text grows into the room added.
+    std::size_t from = text.size();
+    std::size_t to = from + 2 * parentheses;
+    text.resize(to);
+    while (from > 0) {
+        const char c = text[--from];
+        if (c == '(' || c == ')') {
+            text[--to] = ' ';
+            text[--to] = c;
+            text[--to] = ' ';
+        } else {
+            text[--to] = c;
+        }
+    }
 }
 
 void StandardiseSpacing() {
-    const std::string lowered = LowerAscii(engine.exprText);
-    std::string spaced;
-    spaced.reserve(lowered.size());
+    std::string& text = engine.exprText;
+    const char cr = engine.crText[0];
+    const char lf = engine.lfText[0];
+    // The text only shrinks: what is written never overtakes what is read.
+    std::size_t written = 0;
     bool pending = false;
-    for (const char c : lowered) {
-        if (c == ' ' || c == engine.crText[0] || c == engine.lfText[0]) {
+    for (std::size_t read = 0; read < text.size(); ++read) {
+        char c = text[read];
+        if (c == ' ' || c == cr || c == lf) {
             pending = true;
             continue;
         }
-        if (pending) spaced += ' ';
-        spaced += c;
+        if (pending && written > 0) text[written++] = ' ';
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        text[written++] = c;
         pending = false;
     }
-    engine.exprText = TrimSpaces(spaced);
+    text.resize(written);
 }
 
 // Every allowed character is ASCII, so the byte offset of the first refused
 // character is also its position counted in characters: a multi-byte
 // character can only be the refused one, never one before it.
 void CheckCharacters(const std::string& text, std::int16_t& position) {
+    // A table of the allowed characters, made at the first check.
+    static const auto allowed = [] {
+        std::array<bool, 256> table{};
+        for (const char c : AllowedCharacters()) table[static_cast<unsigned char>(c)] = true;
+        return table;
+    }();
     position = 0;
-    const auto bad = text.find_first_not_of(AllowedCharacters());
-    if (bad == std::string::npos) return;
+    const auto refused =
+        std::find_if(text.begin(), text.end(), [](char c) { return !allowed[static_cast<unsigned char>(c)]; });
+    if (refused == text.end()) return;
+    const auto bad = refused - text.begin();
     const auto p = static_cast<std::int16_t>(bad + 1);
     engine.errorText = messages::WithStandardNumber(messages::invalidCharacter, p);
     position = p;

@@ -90,7 +90,7 @@ void SubstituteVariables() {
             engine.errorText = messages::unknownVariable;
             continue;
         }
-        engine.tokens[i] = NumberText(engine.varValues[j]);
+        WriteNumberText(engine.varValues[j], engine.tokens[i]);
         engine.tokenTypes[i] = TokNumber;
     }
 }
@@ -137,7 +137,7 @@ void ReduceGroup() {
         }
         ApplyOperation();
         if (!engine.errorText.empty()) return;
-        engine.tokens[engine.opIndex] = NumberText(engine.stepResult);
+        WriteNumberText(engine.stepResult, engine.tokens[engine.opIndex]);
         engine.tokenTypes[engine.opIndex] = TokNumber;
         CloseUpTokens(static_cast<std::int16_t>(engine.opIndex + 1), static_cast<std::int16_t>(engine.opWidth - 1));
     }

@@ -4,9 +4,12 @@
 
 #include "reports.h"
 
+#include <array>
+#include <charconv>
+#include <string_view>
+
 #include "engine_state.h"
 #include "engine_windows.h"
-#include "number_text.h"
 
 namespace orvane_module {
 
@@ -36,16 +39,22 @@ const char* KindLabel(TokenKind kind) {
 
 // A token that classification did not recognise keeps the kind column of
 // the line above it.
+// The columns are written straight into the list, which keeps its storage
+// from one evaluation to the next: the number as the standard conversion
+// writes it (a space, then the digits), each column padded with spaces.
 void BuildTokenList() {
-    engine.tokenListText.clear();
-    std::string kindCol;
+    std::string& list = engine.tokenListText;
+    list.clear();
+    std::string_view kindCol;
     for (std::int16_t i = 0; i < engine.tokenCount; ++i) {
         if (const char* label = KindLabel(engine.tokenTypes[i])) kindCol = label;
-        kindCol = Column(kindCol, 20);
-        engine.tokenListText += Column(StandardText(std::int32_t{i + 1}), 8);
-        engine.tokenListText += kindCol;
-        engine.tokenListText += engine.tokens[i];
-        engine.tokenListText += engine.crText;
+        std::array<char, 8> numberCol{' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+        std::to_chars(numberCol.data() + 1, numberCol.data() + numberCol.size(), i + 1);
+        list.append(numberCol.data(), numberCol.size());
+        list += kindCol;
+        list.append(20 - kindCol.size(), ' ');
+        list += engine.tokens[i];
+        list += engine.crText;
     }
 }
 

@@ -14,27 +14,6 @@ std::string_view TrimSpacesView(std::string_view text) {
 
 std::string TrimSpaces(std::string_view text) { return std::string(TrimSpacesView(text)); }
 
-std::string ReplaceAll(std::string_view text, char from, std::string_view to) {
-    std::string out;
-    out.reserve(text.size());
-    for (const char c : text) {
-        if (c == from) {
-            out += to;
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
-
-std::string LowerAscii(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return out;
-}
-
 std::string UpperAscii(std::string_view text) {
     std::string out(text);
     for (char& c : out) {

@@ -14,10 +14,7 @@ namespace orvane_module {
 // The text without its leading and trailing spaces, as a view into it or as a copy.
 std::string_view TrimSpacesView(std::string_view text);
 std::string TrimSpaces(std::string_view text);
-// The text with every `from` replaced by `to`.
-std::string ReplaceAll(std::string_view text, char from, std::string_view to);
-// The text with A to Z lowered, or a to z raised; every other character as it is.
-std::string LowerAscii(std::string_view text);
+// The text with a to z raised; every other character as it is.
 std::string UpperAscii(std::string_view text);
 
 }  // namespace orvane_module

@@ -14,8 +14,9 @@
 namespace orvane_module {
 
 void SplitTokens(const std::string& text) {
+    // Most slots are empty already, and a slot that is read is not dirtied.
     for (std::int16_t i = 0; i < maxTokens; ++i) {
-        engine.tokens[i].clear();
+        if (!engine.tokens[i].empty()) engine.tokens[i].clear();
         engine.tokenTypes[i] = TokNone;
     }
     engine.tokenCount = 0;
@@ -66,7 +67,7 @@ void ClassifyTokens() {
             continue;
         }
         if (IsNumber(t)) {
-            t = NumberText(ParseNumber(t));
+            WriteNumberText(ParseNumber(t), t);
             kind = TokNumber;
             continue;
         }
@@ -96,7 +97,14 @@ void JoinTokens(std::string& text) {
         text += ' ';
         text += engine.tokens[i];
     }
-    text = TrimSpaces(text);
+    // Trimmed in place: the text keeps its storage.
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos) {
+        text.clear();
+        return;
+    }
+    text.erase(text.find_last_not_of(' ') + 1);
+    text.erase(0, first);
 }
 
 }  // namespace orvane_module
