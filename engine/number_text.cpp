@@ -4,9 +4,11 @@
 
 #include "number_text.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 
@@ -44,6 +46,17 @@ Digits ReadScientific(const char* text, const char* end) {
 Digits SignificantDigits(double value) {
     const double magnitude = std::fabs(value);
     char buffer[64];
+    // A whole number below 1E+15 is exact: its digits are those of the
+    // integer, the commonest case and the cheapest.
+    if (magnitude < 1e15 && magnitude == std::trunc(magnitude)) {
+        const auto whole = std::to_chars(buffer, buffer + sizeof buffer, static_cast<std::uint64_t>(magnitude));
+        Digits d;
+        d.exponent = static_cast<int>(whole.ptr - buffer) - 1;
+        d.count = d.exponent + 1;
+        std::copy(buffer, whole.ptr, d.digit.begin());
+        while (d.count > 1 && d.digit[static_cast<std::size_t>(d.count - 1)] == '0') --d.count;
+        return d;
+    }
     // The shortest text that reads back as a normal real lies within half a
     // unit in its last place, less than half a step of the 15th digit: where
     // it has 15 digits or fewer, no other 15-digit text is nearer, and it is
@@ -144,6 +157,15 @@ double ParseNumber(std::string_view text) {
         ++i;
     }
     if (!sawDigit) return 0.0;
+
+    // Up to 15 digits without a point or an exponent: a whole number that a
+    // real holds exactly, read without the general conversion.
+    if (!sawPoint && i - start <= 15 && (i == text.size() || text[i] != 'E')) {
+        std::uint64_t whole = 0;
+        for (std::size_t k = start; k < i; ++k) whole = whole * 10 + static_cast<std::uint64_t>(text[k] - '0');
+        const auto value = static_cast<double>(whole);
+        return negative ? -value : value;
+    }
 
     if (i < text.size() && text[i] == 'E') {
         std::size_t j = i + 1;

@@ -4,7 +4,7 @@
 
 #include "reports.h"
 
-#include <array>
+#include <algorithm>
 #include <charconv>
 #include <string_view>
 
@@ -43,18 +43,27 @@ const char* KindLabel(TokenKind kind) {
 // from one evaluation to the next: the number as the standard conversion
 // writes it (a space, then the digits), each column padded with spaces.
 void BuildTokenList() {
+    constexpr std::size_t numberWidth = 8;
+    constexpr std::size_t kindWidth = 20;
     std::string& list = engine.tokenListText;
-    list.clear();
+    const std::string_view cr = engine.crText;
+    std::size_t length = 0;
+    for (std::int16_t i = 0; i < engine.tokenCount; ++i) {
+        length += numberWidth + kindWidth + engine.tokens[i].size() + cr.size();
+    }
+    // The whole list at once, in spaces, and then what is not space.
+    list.assign(length, ' ');
+    char* out = list.data();
     std::string_view kindCol;
     for (std::int16_t i = 0; i < engine.tokenCount; ++i) {
         if (const char* label = KindLabel(engine.tokenTypes[i])) kindCol = label;
-        std::array<char, 8> numberCol{' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
-        std::to_chars(numberCol.data() + 1, numberCol.data() + numberCol.size(), i + 1);
-        list.append(numberCol.data(), numberCol.size());
-        list += kindCol;
-        list.append(20 - kindCol.size(), ' ');
-        list += engine.tokens[i];
-        list += engine.crText;
+        std::to_chars(out + 1, out + numberWidth, i + 1);
+        out += numberWidth;
+        std::copy(kindCol.begin(), kindCol.end(), out);
+        out += kindWidth;
+        const std::string& token = engine.tokens[i];
+        out = std::copy(token.begin(), token.end(), out);
+        out = std::copy(cr.begin(), cr.end(), out);
     }
 }
 

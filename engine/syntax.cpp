@@ -17,7 +17,7 @@ bool IsOperand(int i) {
 }
 bool IsOperator(int i) { return engine.tokenTypes[i] == TokOperator; }
 bool IsFunction(int i) { return engine.tokenTypes[i] == TokFunction; }
-bool TokenIs(int i, const char* text) { return engine.tokens[i] == text; }
+bool IsBracket(int i, char bracket) { return engine.tokens[i].size() == 1 && engine.tokens[i][0] == bracket; }
 
 }  // namespace
 
@@ -35,35 +35,35 @@ void CheckTokenSyntax() {
     for (std::int16_t i = 0; i < last; ++i) {
         const auto mark = [&](int j) { errorPosition = static_cast<std::int16_t>(j + 1); };
 
-        if (IsOperand(i) && !TokenIs(i + 1, ")") && !IsOperator(i + 1)) {
+        if (IsOperand(i) && !IsBracket(i + 1, ')') && !IsOperator(i + 1)) {
             missingOperator = true;
             mark(i);
         }
-        if (i >= 1 && IsOperand(i) && !TokenIs(i - 1, "(") && !IsFunction(i - 1) && !IsOperator(i - 1)) {
+        if (i >= 1 && IsOperand(i) && !IsBracket(i - 1, '(') && !IsFunction(i - 1) && !IsOperator(i - 1)) {
             missingOperator = true;
             mark(i);
         }
         if (IsFunction(i)) {
             sawOperatorOrFunction = true;
-            if (!TokenIs(i + 1, "(") && !IsOperand(i + 1)) {
+            if (!IsBracket(i + 1, '(') && !IsOperand(i + 1)) {
                 missingArgument = true;
                 mark(i);
             }
         }
         if (i >= 1 && IsOperator(i)) {
             sawOperatorOrFunction = true;
-            if (!TokenIs(i - 1, ")") && !IsOperand(i - 1) && !missingArgument) {
+            if (!IsBracket(i - 1, ')') && !IsOperand(i - 1) && !missingArgument) {
                 missingArgument = true;
                 mark(i);
             }
-            if (!TokenIs(i + 1, "(") && !IsOperand(i + 1) && !IsFunction(i + 1) && !missingArgument) {
+            if (!IsBracket(i + 1, '(') && !IsOperand(i + 1) && !IsFunction(i + 1) && !missingArgument) {
                 missingArgument = true;
                 mark(i);
             }
         }
         if (IsOperand(i) && IsOperand(i + 1)) mark(i + 1);
         if (IsOperator(i) && IsOperator(i + 1)) mark(i + 1);
-        if (TokenIs(i, "(") && TokenIs(i + 1, ")")) {
+        if (IsBracket(i, '(') && IsBracket(i + 1, ')')) {
             emptyParentheses = true;
             mark(i + 1);
         }

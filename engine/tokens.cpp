@@ -4,6 +4,8 @@
 
 #include "tokens.h"
 
+#include <algorithm>
+#include <span>
 #include <string_view>
 
 #include "engine_state.h"
@@ -14,11 +16,11 @@
 namespace orvane_module {
 
 void SplitTokens(const std::string& text) {
-    // Most slots are empty already, and a slot that is read is not dirtied.
-    for (std::int16_t i = 0; i < maxTokens; ++i) {
-        if (!engine.tokens[i].empty()) engine.tokens[i].clear();
-        engine.tokenTypes[i] = TokNone;
+    // Most slots are empty already: they are only read.
+    for (std::string& token : std::span(engine.tokens).first(maxTokens)) {
+        if (!token.empty()) token.clear();
     }
+    std::fill_n(engine.tokenTypes.begin(), maxTokens, TokNone);
     engine.tokenCount = 0;
 
     // The rest of the text is a view into `text`, so splitting copies each
