@@ -7,11 +7,11 @@
 # The program as a Debian system gets it. The desktop entry and the metainfo
 # validate; dpkg-buildpackage builds the source and binary packages from a
 # copy of the tree; lintian finds no error or warning in them, every compile
-# and link had the hardening flags and the program carries their marks;
-# unpacked into a temporary root, its manual page is found by keyword and
+# and link had the hardening flags and both programs carry their marks;
+# unpacked into a temporary root, their manual pages are found by keyword,
 # the program starts on a real X server, shows its window and ends with
-# Escape. The engine's tests run in the package build. The packages are
-# left in build-deb/.
+# Escape, and orvane-eval evaluates. The engine's and orvane-eval's tests run
+# in the package build. The packages are left in build-deb/.
 #   tests/package/check_package.sh [JOBS]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -58,7 +58,7 @@ dpkg-deb -x "$package" "$root"
 dpkg-deb -f "$package" Depends | grep -q 'libqt6widgets6' || { echo "package without its Qt dependency" >&2; exit 1; }
 for file in usr/share/applications/org.orvane.Orvane.desktop usr/share/metainfo/org.orvane.Orvane.metainfo.xml \
             usr/share/icons/hicolor/scalable/apps/org.orvane.Orvane.svg usr/share/icons/hicolor/48x48/apps/org.orvane.Orvane.png \
-            usr/share/man/man1/orvane.1.gz usr/share/doc/orvane/copyright; do
+            usr/share/man/man1/orvane.1.gz usr/share/man/man1/orvane-eval.1.gz usr/share/doc/orvane/copyright; do
   [ -f "$root/$file" ] || { echo "package lacks $file" >&2; exit 1; }
 done
 
@@ -74,10 +74,12 @@ start_notes=$(readelf -n "$(gcc -print-file-name=Scrt1.o)")
 [[ $start_notes == *"feature: IBT"* ]] || skip+=(--nocfprotection)
 checks=$(hardening-check --help 2>&1 || true)
 [ "$arch" != arm64 ] && [[ $checks == *--nobranchprotection* ]] && skip+=(--nobranchprotection)
-hardening-check --quiet "${skip[@]}" "$root/usr/bin/orvane"
+hardening-check --quiet "${skip[@]}" "$root/usr/bin/orvane" "$root/usr/bin/orvane-eval"
 
 mandb --quiet "$root/usr/share/man"
 man -M "$root/usr/share/man" -k calculator | grep -q '^orvane (1)' || { echo "man -k calculator does not list orvane(1)" >&2; exit 1; }
+man -M "$root/usr/share/man" -k arithmetic | grep -q '^orvane-eval (1)' || { echo "man -k arithmetic does not list orvane-eval(1)" >&2; exit 1; }
 
 tests/desktop/x_smoke_test.sh "$root/usr/bin/orvane"
+[ "$("$root/usr/bin/orvane-eval" '1 / 3 * 3')" = 0.999999999999999 ] || { echo "the packaged orvane-eval does not evaluate" >&2; exit 1; }
 echo "package $(basename "$package"): built, linted, unpacked and started"
