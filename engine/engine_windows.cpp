@@ -4,12 +4,20 @@
 
 #include "engine_windows.h"
 
+#include <string_view>
+
 #include "engine_state.h"
 
 namespace orvane_module {
 
 EngineWindows* windows = nullptr;
 
-void EngineWindows::ShowResult(const std::string& message) { SetLabel3Caption(engine.crText + "        " + message); }
+void EngineWindows::ShowResult(const std::string& message) {
+    static constexpr std::string_view indent = "        ";
+    std::string caption;
+    caption.reserve(engine.crText.size() + indent.size() + message.size());
+    caption.append(engine.crText).append(indent).append(message);
+    SetLabel3Caption(caption);
+}
 
 }  // namespace orvane_module

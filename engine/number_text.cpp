@@ -193,6 +193,11 @@ bool InRange(double value) {
     return std::isfinite(ParseNumber(NumberText(value)));
 }
 
+bool IsPlainWhole(std::string_view text) {
+    if (text.empty() || text.size() > 15 || (text[0] == '0' && text.size() > 1)) return false;
+    return std::all_of(text.begin(), text.end(), IsDigit);
+}
+
 bool IsNumber(std::string_view text) {
     for (const char c : text) {
         if (!IsDigit(c) && c != '.' && c != '+' && c != '-') return false;

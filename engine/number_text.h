@@ -30,6 +30,10 @@ std::string NumberText(double value);
 // place needs no allocation.
 void WriteNumberText(double value, std::string& out);
 
+// Up to 15 digits and no leading zero: a whole number that IsNumber accepts
+// and that NumberText of its value writes exactly as it stands.
+bool IsPlainWhole(std::string_view text);
+
 // Finite, and its NumberText reads back as a finite real.
 bool InRange(double value);
 

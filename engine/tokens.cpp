@@ -68,6 +68,11 @@ void ClassifyTokens() {
             kind = engine.vocabTypes[k];
             continue;
         }
+        // A plain whole number is in NumberText form already.
+        if (IsPlainWhole(t)) {
+            kind = TokNumber;
+            continue;
+        }
         if (IsNumber(t)) {
             WriteNumberText(ParseNumber(t), t);
             kind = TokNumber;

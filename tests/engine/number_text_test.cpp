@@ -201,6 +201,18 @@ TEST(NumberText, ReadsBackAsTheValueRoundedToFifteenDigits) {
     }
 }
 
+// A plain whole number is one that classification may keep as it stands.
+TEST(IsPlainWhole, OnlyWhereNumberTextGivesTheTextBack) {
+    for (const std::string text : {"0", "7", "51", "100", "999999999999999"}) {
+        EXPECT_TRUE(IsPlainWhole(text)) << text;
+        EXPECT_TRUE(IsNumber(text)) << text;
+        EXPECT_EQ(NumberText(ParseNumber(text)), text);
+    }
+    for (const std::string text : {"", "007", "00", "-3", "+3", "1.5", "5.", "3-4", "1000000000000000", "1E+15"}) {
+        EXPECT_FALSE(IsPlainWhole(text)) << text;
+    }
+}
+
 TEST(InRange, EndsWhereTheTextRoundsPastTheLargestReal) {
     EXPECT_TRUE(InRange(1.797693134862314e308));
     EXPECT_FALSE(InRange(std::numeric_limits<double>::max()));
