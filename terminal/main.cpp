@@ -6,6 +6,7 @@
 // the command line, or each line of standard input, or, where standard input
 // is a terminal and no expression is given, the lines of a small
 // interactive session.
+#include <stdio_ext.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -108,6 +109,9 @@ int main(int argc, char* argv[]) {
         return editor.get();
     };
 
+    // One thread: the streams need no locks.
+    __fsetlocking(stdin, FSETLOCKING_BYCALLER);
+    __fsetlocking(stdout, FSETLOCKING_BYCALLER);
     orvane_module::InitVocabulary();
     TerminalWindows w(options, asker);
     orvane_module::windows = &w;

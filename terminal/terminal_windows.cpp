@@ -4,6 +4,7 @@
 
 #include "terminal/terminal_windows.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdio>
 #include <utility>
@@ -71,9 +72,10 @@ void TerminalWindows::SelectInText2(std::int16_t start, std::int16_t length) {
 // form and before any report: the order in which they are printed.
 void TerminalWindows::SetLabel3Caption(const std::string& caption) {
     // The label's first line is empty and its second indented.
-    const auto first = caption.find_first_not_of("\r\n ");
-    if (first == std::string::npos) return;
-    const std::string_view shown = std::string_view(caption).substr(first);
+    const auto first =
+        std::find_if(caption.begin(), caption.end(), [](char c) { return c != '\r' && c != '\n' && c != ' '; });
+    if (first == caption.end()) return;
+    const std::string_view shown(&*first, static_cast<std::size_t>(caption.end() - first));
     if (options_.standard && !text2_.empty()) PutLines(stdout, text2_);
     if (engine.errorText.empty()) {
         outcome_ = Outcome::Result;
