@@ -23,13 +23,18 @@ namespace {
 
 class Session {
 public:
-    explicit Session(const std::string& state) {
+    // orvane-eval alone, or the shell command given, on the terminal.
+    explicit Session(const std::string& state, const std::string& command = "") {
         pid_ = forkpty(&terminal_, nullptr, nullptr, nullptr);
         if (pid_ == 0) {
             setenv("TERM", "dumb", 1);
             setenv("XDG_STATE_HOME", state.c_str(), 1);
             setenv("LC_ALL", "de_DE.UTF-8", 1);  // line editing may follow it, numbers never
-            execl(ORVANE_EVAL, ORVANE_EVAL, static_cast<char*>(nullptr));
+            if (command.empty()) {
+                execl(ORVANE_EVAL, ORVANE_EVAL, static_cast<char*>(nullptr));
+            } else {
+                execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+            }
             _exit(127);
         }
     }
@@ -140,6 +145,18 @@ TEST(Session, AsksForValuesAsTheDialogDoesAndEndsWithCtrlD) {
     history << file.rdbuf();
     EXPECT_EQ(history.str(), "<x> * 2\n<y> - 1\n<x> + <z>\n");
     std::filesystem::remove_all(state);
+}
+
+// Expressions piped in, and a person at the terminal: the question is asked
+// there.
+TEST(Session, AsksOnTheTerminalWhenTheExpressionsArePiped) {
+    const std::string state = std::filesystem::temp_directory_path() / "orvane-eval-unused-state";
+    Session session(state, "printf '<x> + 1\\n2 * 2\\n' | '" ORVANE_EVAL "'; echo status $?");
+    if (!session.Started()) GTEST_SKIP() << "no pseudo-terminal to be had";
+    ASSERT_TRUE(session.Shows("enter a value for <X>: "));
+    session.Type("41\r");
+    EXPECT_TRUE(session.Shows("\n42\r\n4\r\nstatus 0"));
+    EXPECT_EQ(session.Status(), 0);
 }
 
 }  // namespace
