@@ -15,8 +15,8 @@
 #include <QTextDocument>
 #include <algorithm>
 
-#include "ui/desktop/line_breaks.h"
 #include "ui/widgets/box_frame.h"
+#include "ui/widgets/line_breaks.h"
 
 namespace orvane_ui {
 
@@ -95,12 +95,7 @@ bool TextBox::event(QEvent* event) {
     return true;
 }
 
-QString TextBox::RawText() const {
-    QString text = document()->toRawText();
-    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
-    return text;
-}
+QString TextBox::RawText() const { return SeparatorsAsLineFeeds(document()->toRawText()); }
 
 int TextBox::Length() const { return document()->characterCount() - 1; }
 

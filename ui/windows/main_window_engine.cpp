@@ -10,8 +10,8 @@
 #include <QLineEdit>
 #include <QWindow>
 
-#include "ui/desktop/line_breaks.h"
 #include "ui/desktop/placement.h"
+#include "ui/widgets/line_breaks.h"
 #include "ui/widgets/text_box.h"
 #include "ui/windows/accessibility.h"
 #include "ui/windows/main_window.h"

@@ -20,9 +20,9 @@
 #include <algorithm>
 
 #include "ui/desktop/faces.h"
-#include "ui/desktop/line_breaks.h"
 #include "ui/desktop/placement.h"
 #include "ui/widgets/controls.h"
+#include "ui/widgets/line_breaks.h"
 
 namespace orvane_ui {
 

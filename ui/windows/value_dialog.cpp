@@ -15,10 +15,10 @@
 #include "engine/number_text.h"
 #include "engine/text_ops.h"
 #include "ui/desktop/faces.h"
-#include "ui/desktop/line_breaks.h"
 #include "ui/desktop/twips.h"
 #include "ui/widgets/controls.h"
 #include "ui/widgets/line_box.h"
+#include "ui/widgets/line_breaks.h"
 #include "ui/windows/accessibility.h"
 
 namespace orvane_ui {

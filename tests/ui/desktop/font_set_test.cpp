@@ -29,7 +29,7 @@
 #include "engine/engine_state.h"
 #include "ui/desktop/faces.h"
 #include "ui/desktop/font_set.h"
-#include "ui/desktop/line_breaks.h"
+#include "ui/widgets/line_breaks.h"
 #include "ui/widgets/text_box.h"
 #include "ui/windows/main_window.h"
 #include "ui/windows/report_box.h"

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/desktop/line_breaks.h"
+#include "ui/widgets/line_breaks.h"
 
 #include <utility>
 
@@ -16,10 +16,14 @@ QString WithLineFeeds(QString text) {
 
 QString DisplayText(const std::string& engineText) { return WithLineFeeds(QString::fromStdString(engineText)); }
 
+QString SeparatorsAsLineFeeds(QString text) {
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    return text;
+}
+
 QString OnOneLine(QString text) {
-    text = WithLineFeeds(std::move(text));
-    text.replace(QChar::LineSeparator, QLatin1Char(' '));
-    text.replace(QChar::ParagraphSeparator, QLatin1Char(' '));
+    text = SeparatorsAsLineFeeds(WithLineFeeds(std::move(text)));
     text.replace(QLatin1Char('\n'), QLatin1Char(' '));
     return text;
 }
