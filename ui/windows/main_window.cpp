@@ -22,6 +22,7 @@
 #include "ui/widgets/controls.h"
 #include "ui/widgets/text_box.h"
 #include "ui/windows/accessibility.h"
+#include "ui/windows/key_preview.h"
 #include "ui/windows/value_dialog.h"
 
 namespace orvane_ui {
@@ -128,7 +129,8 @@ void mathForm1::BuildControls() {
 
     voice_ = new OutcomeVoice(Label3, Text1, Text2);
 
-    // Key preview: the window sees every key before the control with the focus.
+    new KeyPreview(this, [this](QKeyEvent* key) { mathForm1KeyPress(key); });
+    // A click released on a disabled button (eventFilter).
     for (QWidget* control : findChildren<QWidget*>()) control->installEventFilter(this);
 }
 
@@ -241,15 +243,7 @@ void mathForm1::HandKeyboardToDialog() {
 // hand-back.
 void mathForm1::DialogActivated() { handBackOnActivation_ = false; }
 
-// Keys reach the window itself only when none of its controls has the focus;
-// a key ignored by a control comes here too and is not acted on twice.
-void mathForm1::keyPressEvent(QKeyEvent* event) {
-    if (focusWidget() == nullptr) mathForm1KeyPress(event);
-    QWidget::keyPressEvent(event);
-}
-
 bool mathForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) mathForm1KeyPress(static_cast<QKeyEvent*>(event));
     // A disabled button takes a click and does nothing with it, as with the
     // second click of a double-click on Evaluate: the same as the background.
     if (event->type() == QEvent::MouseButtonRelease && awaitingValue_ && watched->isWidgetType() &&

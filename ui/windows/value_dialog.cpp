@@ -20,6 +20,7 @@
 #include "ui/widgets/line_box.h"
 #include "ui/widgets/line_breaks.h"
 #include "ui/windows/accessibility.h"
+#include "ui/windows/key_preview.h"
 
 namespace orvane_ui {
 
@@ -90,8 +91,9 @@ mathForm2::mathForm2()
     setTabOrder(Text1, Command1);
     setTabOrder(Command1, Command2);
 
-    // Key preview: the dialog sees every key before the control with the focus.
-    for (QWidget* control : findChildren<QWidget*>()) control->installEventFilter(this);
+    // Enter in the value box (eventFilter), after the key preview has seen it.
+    Text1->installEventFilter(this);
+    new KeyPreview(this, [this](QKeyEvent* key) { mathForm2KeyPress(key); });
     create();
 }
 
@@ -159,18 +161,8 @@ void mathForm2::hideEvent(QHideEvent* event) {
     emit Hidden();
 }
 
-// Keys reach the dialog itself only when none of its controls has the focus.
-void mathForm2::keyPressEvent(QKeyEvent* event) {
-    if (focusWidget() == nullptr) mathForm2KeyPress(event);
-    QWidget::keyPressEvent(event);
-}
-
 bool mathForm2::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        mathForm2KeyPress(key);
-        if (watched == Text1) Text1KeyPress(key);
-    }
+    if (event->type() == QEvent::KeyPress && watched == Text1) Text1KeyPress(static_cast<QKeyEvent*>(event));
     return QWidget::eventFilter(watched, event);
 }
 

@@ -1,0 +1,29 @@
+// SPDX-FileCopyrightText: 2026 The Orvane developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/windows/key_preview.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QWidget>
+#include <utility>
+
+namespace orvane_ui {
+
+KeyPreview::KeyPreview(QWidget* window, KeyHandler handler)
+    : QObject(window), window_(window), handler_(std::move(handler)) {
+    window->installEventFilter(this);
+    for (QWidget* control : window->findChildren<QWidget*>()) control->installEventFilter(this);
+}
+
+// A key comes to the window itself either with no control focused or after
+// a control has seen and ignored it; only the first is new.
+bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && (watched != window_ || window_->focusWidget() == nullptr)) {
+        handler_(static_cast<QKeyEvent*>(event));
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace orvane_ui
