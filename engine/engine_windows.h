@@ -11,8 +11,15 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace orvane_module {
+
+// The value dialog's answer for a variable left without a value: what its
+// Exit and Escape hand back in engine.dialogReply. A dialog that vanished
+// without an answer leaves dialogReply "". AskVariableValues takes neither
+// as a value, as IsNumber refuses both.
+inline constexpr std::string_view noValueReply = "none";
 
 class EngineWindows {
 public:
@@ -45,7 +52,8 @@ public:
     virtual void ShowDialog() = 0;
     virtual void DialogCaretToEnd() = 0;
     // Blocks, without spinning, until the dialog is hidden; its answer is then
-    // in engine.dialogReply. Returns false when the program was ended during
+    // in engine.dialogReply: the entry it accepted, noValueReply, or "".
+    // Returns false when the program was ended during
     // the wait: the caller must then return without touching any window.
     virtual bool WaitWhileDialogVisible() = 0;
 

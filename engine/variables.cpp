@@ -29,6 +29,8 @@ void AskVariableValues() {
             engine.errorText = messages::missingVariableValue;
             return;
         }
+        // Only a number is a value: IsNumber refuses noValueReply, and the ""
+        // of a dialog that vanished without an answer.
         if (IsNumber(engine.dialogReply)) {
             engine.varValues[i] = ParseNumber(engine.dialogReply);
         } else {

@@ -237,7 +237,7 @@ TEST_F(DriverTest, AStoredZeroIsNotOfferedAndLargeValuesInExponentForm) {
 
 TEST_F(DriverTest, ExitOnTheFirstOfTwoVariables) {
     engine.varValues[0] = 7;
-    fake.answers = {"none", "3"};
+    fake.answers = {std::string(noValueReply), "3"};
     Evaluate("pi * <R> ^ 2 + <s>");
     ASSERT_EQ(fake.questions.size(), 2u);
     EXPECT_EQ(fake.questions[0].entry, "7");

@@ -31,7 +31,7 @@ struct ReportBox {
 class FakeWindows : public orvane_module::EngineWindows {
 public:
     // What the dialog hands back, one per question: the reply text itself
-    // ("2", "none" for Exit or Escape, "" for the close control), or
+    // ("2", noValueReply for Exit or Escape, "" for the close control), or
     // endProgram for the main window being closed during the wait. With no
     // answer left the dialog is closed without one.
     static inline const std::string endProgram = "<end program>";

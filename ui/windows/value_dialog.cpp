@@ -10,8 +10,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QValidator>
+#include <string>
 
 #include "engine/engine_state.h"
+#include "engine/engine_windows.h"
 #include "engine/number_text.h"
 #include "engine/text_ops.h"
 #include "ui/desktop/faces.h"
@@ -119,7 +121,7 @@ void mathForm2::mathForm2Activate() {
 }
 
 void mathForm2::mathForm2KeyPress(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) Answer("none");
+    if (event->key() == Qt::Key_Escape) Answer(orvane_module::noValueReply);
 }
 
 void mathForm2::Text1KeyPress(QKeyEvent* event) {
@@ -139,9 +141,9 @@ void mathForm2::Command1Click() {
     Answer(entry);
 }
 
-void mathForm2::Command2Click() { Answer("none"); }
+void mathForm2::Command2Click() { Answer(orvane_module::noValueReply); }
 
-void mathForm2::Answer(const std::string& reply) {
+void mathForm2::Answer(std::string_view reply) {
     engine.dialogReply = reply;
     hide();
 }

@@ -8,7 +8,7 @@
 #pragma once
 
 #include <QWidget>
-#include <string>
+#include <string_view>
 
 class QLabel;
 class QLineEdit;
@@ -50,7 +50,8 @@ private:
     void Text1KeyPress(QKeyEvent* event);
     void Command1Click();
     void Command2Click();
-    void Answer(const std::string& reply);
+    // The reply in dialogReply: an accepted entry, or noValueReply.
+    void Answer(std::string_view reply);
 };
 
 }  // namespace orvane_ui
