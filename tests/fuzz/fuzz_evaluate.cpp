@@ -8,8 +8,9 @@
 // Input: up to eight records separated by 0x1E. A record is a mode byte
 // ('k' Tokens, 't' Trace, anything else Evaluate), the expression, then the
 // dialog's answers, each after a 0x1F. An answer is handed back the way the
-// value dialog would: trimmed when it is a number, "none" as Exit, "end" as
-// the program being ended during the wait, anything else as the close control.
+// value dialog would: trimmed when it is a number, "none" (noValueReply) as
+// Exit, "end" as the program being ended during the wait, anything else as
+// the close control.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -46,9 +47,9 @@ std::string FirstThousandCharacters(std::string_view text) {
 }
 
 std::string DialogReply(std::string_view answer) {
-    const std::string trimmed = TrimSpaces(answer);
+    std::string trimmed = TrimSpaces(answer);
     if (!trimmed.empty() && IsNumber(trimmed)) return trimmed;
-    if (answer == "none") return "none";
+    if (answer == noValueReply) return std::string(noValueReply);
     if (answer == "end") return orvane_test::FakeWindows::endProgram;
     return "";
 }

@@ -4,6 +4,7 @@
 
 #include "tests/fuzz/fuzz_invariants.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
@@ -23,11 +24,7 @@ namespace {
 }
 
 bool AllDigits(std::string_view text) {
-    if (text.empty()) return false;
-    for (char c : text) {
-        if (c < '0' || c > '9') return false;
-    }
-    return true;
+    return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // prefix + " " + digits + suffix, the number without a leading zero.
