@@ -54,9 +54,8 @@ private slots:
                                   << "1\n\n2"
                                   << "1\r\r\n2"
                                   << "1  2";
-        QTest::newRow("separators") << "1" + ls + "2" + ps + "3"
-                                    << "1" + ls + "2" + ps + "3"
-                                    << "1\n2\n3"
+        const QString separated = "1" + ls + "2" + ps + "3";
+        QTest::newRow("separators") << separated << separated << "1\n2\n3"
                                     << "1 2 3";
         QTest::newRow("no-break space stays") << QStringLiteral("1\u00a0+\n2") << QStringLiteral("1\u00a0+\n2")
                                               << QStringLiteral("1\u00a0+\n2") << QStringLiteral("1\u00a0+ 2");
