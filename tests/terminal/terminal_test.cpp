@@ -28,7 +28,9 @@ struct Case : Named {
     std::string out;
     std::string err;
     int status = 0;
-    std::vector<std::string> environment{};
+    // The initializer keeps GCC 12 from asking for one in every row that
+    // leaves the environment out; clang-tidy 19 calls it redundant.
+    std::vector<std::string> environment{};  // NOLINT(readability-redundant-member-init)
 };
 
 class Runs : public ::testing::TestWithParam<Case> {};
