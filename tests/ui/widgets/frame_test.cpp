@@ -174,6 +174,20 @@ private:
     double dpr_;
 };
 
+// One row for each platform style, in the column "style".
+void AddStyleRows() {
+    QTest::addColumn<QString>("style");
+    for (const QString& style : QStyleFactory::keys()) QTest::newRow(qPrintable(style)) << style;
+}
+
+// Sets the named style until the returned guard goes, then the one before.
+// The style in force is deleted when another is set: its name is kept.
+[[nodiscard]] auto StyleForScope(const QString& style) {
+    const QString before = QApplication::style()->name();
+    QApplication::setStyle(QStyleFactory::create(style));
+    return qScopeGuard([before] { QApplication::setStyle(QStyleFactory::create(before)); });
+}
+
 }  // namespace
 
 class FrameTest : public QObject {
@@ -422,16 +436,11 @@ private slots:
     // at 3:1 along all its edges, its outermost line of device pixels; the
     // box with the focus shows a ring of two lines there that stands out as
     // much from the window and from the box.
-    void boxesUnderEveryStyle_data() {
-        QTest::addColumn<QString>("style");
-        for (const QString& style : QStyleFactory::keys()) QTest::newRow(qPrintable(style)) << style;
-    }
+    void boxesUnderEveryStyle_data() { AddStyleRows(); }
 
     void boxesUnderEveryStyle() {
         QFETCH(QString, style);
-        const QString before = QApplication::style()->name();
-        QApplication::setStyle(QStyleFactory::create(style));
-        const auto restore = qScopeGuard([before] { QApplication::setStyle(QStyleFactory::create(before)); });
+        const auto restore = StyleForScope(style);
         mathForm1 window;
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -476,17 +485,11 @@ private slots:
     // goes back when the mouse leaves, under each platform style: not every
     // style asks for the events of the mouse coming and going. The offscreen
     // platform places its pointer right only in unscaled pixels.
-    void hover_data() {
-        QTest::addColumn<QString>("style");
-        for (const QString& style : QStyleFactory::keys()) QTest::newRow(qPrintable(style)) << style;
-    }
+    void hover_data() { AddStyleRows(); }
 
     void hover() {
         QFETCH(QString, style);
-        // The style in force is deleted when another is set; its name is kept.
-        const QString before = QApplication::style()->name();
-        QApplication::setStyle(QStyleFactory::create(style));
-        const auto restore = qScopeGuard([before] { QApplication::setStyle(QStyleFactory::create(before)); });
+        const auto restore = StyleForScope(style);
         mathForm1 window;
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
