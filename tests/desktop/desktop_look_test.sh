@@ -108,37 +108,8 @@ esac
 start_xvfb "$work"
 start_wm "$wm" "$work" || fail "$wm did not start"
 
-# A window's place as "x y width height left right top bottom": its client
-# area on the screen and the frame that the window manager draws around it.
-# Empty until the window is mapped and framed.
-place() {
-  local info extents
-  info=$(xwininfo -id "$1" 2>/dev/null) || return 0
-  grep -q 'Map State: IsViewable' <<<"$info" || return 0
-  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p' | tr -d ,)
-  [ -n "$extents" ] || return 0
-  awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
-       /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}' <<<"$info" | tr '\n' ' '
-  echo "$extents"
-}
-
-# Waits until the window is framed and has stood still for a moment, then
-# prints its place.
-settled_place() {
-  local last="" now="" same=0
-  for _ in $(seq 400); do
-    now=$(place "$1")
-    if [ -n "$now" ] && [ "$now" = "$last" ]; then
-      same=$((same + 1))
-      [ "$same" -ge 4 ] && { echo "$now"; return 0; }
-    else
-      same=0
-    fi
-    last=$now
-    sleep 0.05
-  done
-  fail "window $1 did not settle (last seen: ${now:-not mapped})"
-}
+# shellcheck source=tests/desktop/window_place.sh
+. "$here/window_place.sh"
 
 # Twice the centre of the frame around a client area, in whole pixels.
 frame_centre2() {  # x y width height left right top bottom
@@ -156,7 +127,8 @@ visible_window() {
 }
 shown() { [ -n "$(visible_window "^$1\$")" ]; }
 closed() { ! shown "$1"; }
-has_keyboard() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+# shellcheck source=tests/desktop/keyboard.sh
+. "$here/keyboard.sh"
 click_at() {  # window x y
   xdotool mousemove --window "$1" "$2" "$3" mousedown 1
   sleep 0.12

@@ -68,21 +68,14 @@ main_shown() { [ -n "$(visible_window '^Orvane$')" ]; }
 main_hidden() { ! main_shown; }
 dialog_shown() { [ -n "$(visible_window '^supply variable$')" ]; }
 dialog_hidden() { ! dialog_shown; }
-has_keyboard() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
 running() { kill -0 "$app_pid" 2>/dev/null; }
 ended() { ! running; }
 copied() { [ "$(xclip -o -selection clipboard 2>/dev/null || true)" = "$1" ]; }
 
-# The window has kept the keyboard for half a second on end.
-keeps_keyboard() {  # window name after
-  local kept=0
-  for _ in $(seq 200); do
-    if has_keyboard "$1"; then kept=$((kept + 1)); else kept=0; fi
-    [ "$kept" -ge 10 ] && return 0
-    sleep 0.05
-  done
-  fail "the $2 did not keep the keyboard after $3"
-}
+# keeps_keyboard: the window has kept the keyboard for half a second on end.
+keyboard_hold=10
+# shellcheck source=tests/desktop/keyboard.sh
+. "$(dirname "$0")/keyboard.sh"
 
 # A click as a hand gives it, where the pointer is.
 press_and_release() {

@@ -57,37 +57,8 @@ start_xvfb "$work"
 
 start_wm "$wm" "$work" || fail "$wm did not start"
 
-# A window's place as "x y width height left right top bottom": its client
-# area on the screen and the frame that the window manager draws around it.
-# Empty until the window is mapped and framed.
-place() {
-  local info extents
-  info=$(xwininfo -id "$1" 2>/dev/null) || return 0
-  grep -q 'Map State: IsViewable' <<<"$info" || return 0
-  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p' | tr -d ,)
-  [ -n "$extents" ] || return 0
-  awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
-       /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}' <<<"$info" | tr '\n' ' '
-  echo "$extents"
-}
-
-# Waits until the window is framed and has stood still for a moment, then
-# prints its place.
-settled_place() {
-  local last="" now="" same=0
-  for _ in $(seq 400); do
-    now=$(place "$1")
-    if [ -n "$now" ] && [ "$now" = "$last" ]; then
-      same=$((same + 1))
-      [ "$same" -ge 4 ] && { echo "$now"; return 0; }
-    else
-      same=0
-    fi
-    last=$now
-    sleep 0.05
-  done
-  fail "window $1 did not settle (last seen: ${now:-not mapped})"
-}
+# shellcheck source=tests/desktop/window_place.sh
+. "$(dirname "$0")/window_place.sh"
 
 # Twice the centre of the frame around a client area, in whole pixels.
 frame_centre2() {  # "x y width height left right top bottom"
@@ -143,7 +114,8 @@ dialog_shown() { [ -n "$(visible_window '^supply variable$')" ]; }
 dialog_hidden() { ! dialog_shown; }
 main_shown() { [ -n "$(visible_window '^Orvane$')" ]; }
 main_hidden() { ! main_shown; }
-has_keyboard() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+# shellcheck source=tests/desktop/keyboard.sh
+. "$(dirname "$0")/keyboard.sh"
 # Whether the first window stands above the second in the window manager's
 # stacking order. The list holds hexadecimal ids, xdotool gives decimal
 # ones: the shell compares them as numbers.
@@ -206,18 +178,8 @@ fi
 expect_fixed_size "$dialog" "value dialog"
 expect_fixed_size "$main" "main window"
 
-# The window keeps the keyboard for a second on end: the window manager and
-# the program have dealt with every click before it.
-keeps_keyboard() {
-  local kept=0
-  for _ in $(seq 400); do
-    if has_keyboard "$1"; then kept=$((kept + 1)); else kept=0; fi
-    [ "$kept" -ge 20 ] && return 0
-    sleep 0.05
-  done
-  fail "the $2 did not keep the keyboard after $3 (it is with $(xdotool getwindowfocus 2>/dev/null))"
-}
-
+# keeps_keyboard waits for a second on end: the window manager and the
+# program have dealt with every click before it.
 copied() {
   [ "$(xclip -o -selection clipboard 2>/dev/null || true)" = "$1" ]
 }
