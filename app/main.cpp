@@ -30,7 +30,8 @@ protected:
             QTimer::singleShot(0, this, [] {
                 // Every size the build put there, named by its size.
                 QIcon icon;
-                for (const QFileInfo& file : QDir(QStringLiteral(":/icons")).entryInfoList(QDir::Files)) {
+                const QFileInfoList files = QDir(QStringLiteral(":/icons")).entryInfoList(QDir::Files);
+                for (const QFileInfo& file : files) {
                     const int size = file.baseName().toInt();
                     icon.addFile(file.filePath(), QSize(size, size));
                 }

@@ -35,7 +35,8 @@ QString FaceFamily(Face face) {
     // font of any program costs, far less than a family list on the font
     // that would make the matcher search fallbacks for each missing face.
     static const QStringList installed = QFontDatabase::families();
-    for (const QString& family : FaceCandidates(face)) {
+    const QStringList candidates = FaceCandidates(face);
+    for (const QString& family : candidates) {
         if (installed.contains(family, Qt::CaseInsensitive)) return family;
     }
     return {};

@@ -14,7 +14,8 @@ namespace orvane_ui {
 KeyPreview::KeyPreview(QWidget* window, KeyHandler handler)
     : QObject(window), window_(window), handler_(std::move(handler)) {
     window->installEventFilter(this);
-    for (QWidget* control : window->findChildren<QWidget*>()) control->installEventFilter(this);
+    const QList<QWidget*> controls = window->findChildren<QWidget*>();
+    for (QWidget* control : controls) control->installEventFilter(this);
 }
 
 // A key comes to the window itself either with no control focused or after

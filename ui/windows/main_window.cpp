@@ -131,7 +131,8 @@ void mathForm1::BuildControls() {
 
     new KeyPreview(this, [this](QKeyEvent* key) { mathForm1KeyPress(key); });
     // A click released on a disabled button (eventFilter).
-    for (QWidget* control : findChildren<QWidget*>()) control->installEventFilter(this);
+    const QList<QWidget*> controls = findChildren<QWidget*>();
+    for (QWidget* control : controls) control->installEventFilter(this);
 }
 
 void mathForm1::mathForm1Load() {
