@@ -46,7 +46,7 @@ void CheckFinite(double value) {
         Fail("standard reads back", standard);
     const double expected = Rounded(value);
     if (std::isfinite(expected)) {
-        if (back != expected && !(back == 0 && expected == 0)) Fail("reads back rounded", text);
+        if (back != expected && (back != 0 || expected != 0)) Fail("reads back rounded", text);
         if (!InRange(value)) Fail("in range", text);
     } else if (InRange(value)) {
         Fail("rounds past the largest real yet in range", text);
