@@ -49,15 +49,29 @@ QColor BoxFocusColour(const QWidget* box) {
     return ring;
 }
 
-void PaintBoxFrame(QWidget* box, bool fill) {
+void PaintBoxBackground(QWidget* box) {
+    QPainter painter(box);
+    painter.fillRect(EnterDevicePixels(painter, box->rect()), box->palette().color(QPalette::Base));
+}
+
+void BoxFrame::Paint(QWidget* box) {
+    const QPalette& colours = WindowPalette(box);
+    const std::array<QRgb, 4> from{colours.color(QPalette::Window).rgba(), colours.color(QPalette::WindowText).rgba(),
+                                   colours.color(QPalette::Highlight).rgba(),
+                                   box->palette().color(QPalette::Base).rgba()};
+    if (!known_ || from != from_) {
+        from_ = from;
+        known_ = true;
+        rest_ = BoxFrameColour(box);
+        focus_ = BoxFocusColour(box);
+    }
     QPainter painter(box);
     const int line = ThinLine(painter);
     const QRect area = EnterDevicePixels(painter, box->rect());
-    if (fill) painter.fillRect(area, box->palette().color(QPalette::Base));
     if (box->hasFocus()) {
-        FillFrame(painter, area, 2 * line, BoxFocusColour(box));
+        FillFrame(painter, area, 2 * line, focus_);
     } else {
-        FillFrame(painter, area, line, BoxFrameColour(box));
+        FillFrame(painter, area, line, rest_);
     }
 }
 

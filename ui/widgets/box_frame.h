@@ -14,6 +14,7 @@
 #pragma once
 
 #include <QColor>
+#include <array>
 
 class QWidget;
 
@@ -30,8 +31,22 @@ constexpr double frameContrast = 3.25;
 QColor BoxFrameColour(const QWidget* box);
 QColor BoxFocusColour(const QWidget* box);
 
-// Paints the box's frame, as its focus asks; with `fill`, the box's
-// background inside it first.
-void PaintBoxFrame(QWidget* box, bool fill);
+// The box's background, up to its edges: a style paints none for a box
+// without a frame of its own.
+void PaintBoxBackground(QWidget* box);
+
+// The frame of one box, as its focus asks. Both colours are searched for
+// once and kept while the colours they come from, the window's and the
+// box's, stay the same: they change only with the palette.
+class BoxFrame {
+public:
+    void Paint(QWidget* box);
+
+private:
+    std::array<QRgb, 4> from_{};
+    bool known_ = false;
+    QColor rest_;
+    QColor focus_;
+};
 
 }  // namespace orvane_ui

@@ -18,9 +18,9 @@ LineBox::LineBox(const QString& text, QWidget* parent) : QLineEdit(text, parent)
 // The background first, where a style paints none without a frame; the
 // frame last, over whatever the style painted along the edges.
 void LineBox::paintEvent(QPaintEvent* event) {
-    PaintBoxFrame(this, true);
+    PaintBoxBackground(this);
     QLineEdit::paintEvent(event);
-    PaintBoxFrame(this, false);
+    frame_.Paint(this);
 }
 
 }  // namespace orvane_ui

@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QString>
 
+#include "ui/widgets/box_frame.h"
+
 namespace orvane_ui {
 
 class LineBox : public QLineEdit {
@@ -18,6 +20,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    BoxFrame frame_;
 };
 
 }  // namespace orvane_ui

@@ -91,7 +91,8 @@ void TextBox::DropUndoHistory() {
 // bar, the box's background.
 bool TextBox::event(QEvent* event) {
     if (event->type() != QEvent::Paint) return QPlainTextEdit::event(event);
-    PaintBoxFrame(this, true);
+    PaintBoxBackground(this);
+    frame_.Paint(this);
     return true;
 }
 

@@ -10,6 +10,8 @@
 #include <QPlainTextEdit>
 #include <QString>
 
+#include "ui/widgets/box_frame.h"
+
 namespace orvane_ui {
 
 class TextBox : public QPlainTextEdit {
@@ -46,6 +48,8 @@ private:
     // Whether the position falls between the two halves of a surrogate pair.
     bool InsidePair(int position) const;
     void DropUndoHistory();
+
+    BoxFrame frame_;
 };
 
 }  // namespace orvane_ui
