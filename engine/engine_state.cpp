@@ -13,8 +13,6 @@ EngineState engine;
 void InitVocabulary() {
     if (engine.engineReady) return;
     engine.engineReady = true;
-    engine.crText = "\r";
-    engine.lfText = "\n";
     engine.showTokens = false;
     engine.traceOn = false;
 

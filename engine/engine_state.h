@@ -46,6 +46,11 @@ inline constexpr std::string_view variableLetters = "abcdefghijklmnopqrstuvwxyz"
 inline constexpr auto letterLast = static_cast<std::int16_t>(variableLetters.size() - 1);
 static_assert(letterLast < letterSlotLast);
 
+// The carriage return and the line feed that the engine's texts break their
+// lines with.
+inline constexpr std::string_view crText = "\r";
+inline constexpr std::string_view lfText = "\n";
+
 struct EngineState {
     bool engineReady = false;
     std::string errorText;
@@ -69,8 +74,6 @@ struct EngineState {
     std::array<double, varSlotLast + 1> varValues{};
     std::int16_t varCount = 0;
     std::string dialogReply;
-    std::string crText;
-    std::string lfText;
     std::int16_t groupStart = 0;
     std::int16_t groupEnd = 0;
     std::int16_t groupLen = 0;
@@ -99,7 +102,7 @@ int FindSlot(const std::array<std::string, N>& table, int last, const std::strin
     return -1;
 }
 
-// Sets engineReady, crText, lfText, showTokens, traceOn, the vocabulary, letterNames; a second call changes nothing.
+// Sets engineReady, showTokens, traceOn, the vocabulary, letterNames; a second call changes nothing.
 void InitVocabulary();
 
 }  // namespace orvane_module

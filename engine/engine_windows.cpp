@@ -15,8 +15,8 @@ EngineWindows* windows = nullptr;
 void EngineWindows::ShowResult(const std::string& message) {
     static constexpr std::string_view indent = "        ";
     std::string caption;
-    caption.reserve(engine.crText.size() + indent.size() + message.size());
-    caption.append(engine.crText).append(indent).append(message);
+    caption.reserve(crText.size() + indent.size() + message.size());
+    caption.append(crText).append(indent).append(message);
     SetLabel3Caption(caption);
 }
 

@@ -39,8 +39,8 @@ void PadParentheses() {
 
 void StandardiseSpacing() {
     std::string& text = engine.exprText;
-    const char cr = engine.crText[0];
-    const char lf = engine.lfText[0];
+    const char cr = crText[0];
+    const char lf = lfText[0];
     // The text only shrinks: what is written never overtakes what is read.
     std::size_t written = 0;
     bool pending = false;

@@ -199,22 +199,21 @@ bool ChooseOperation() {
 void ApplyOperation() {
     engine.stepResult = 0.0;
     const std::int16_t k = engine.opIndex;
-    const std::string& cr = engine.crText;
     if (engine.tokenTypes[k + 1] == TokOperator && engine.tokenTypes[k] == TokNumber &&
         engine.tokenTypes[k + 2] == TokNumber) {
         const double a = ParseNumber(engine.tokens[k]);
         const double b = ParseNumber(engine.tokens[k + 2]);
         ApplyOperator(engine.tokens[k + 1], a, b);
         if (engine.traceOn) {
-            engine.traceText += cr + engine.tokens[k + 1] + "    " + NumberText(a) + "    " + NumberText(b) + "    " +
-                                "-->  " + NumberText(engine.stepResult);
+            engine.traceText.append(crText).append(engine.tokens[k + 1] + "    " + NumberText(a) + "    " +
+                                                   NumberText(b) + "    " + "-->  " + NumberText(engine.stepResult));
         }
     } else if (engine.tokenTypes[k + 1] == TokNumber && engine.tokenTypes[k] == TokFunction) {
         const double x = ParseNumber(engine.tokens[k + 1]);
         ApplyFunction(engine.tokens[k], x);
         if (engine.traceOn) {
-            engine.traceText +=
-                cr + engine.tokens[k] + "  " + StandardText(x) + "   -->" + StandardText(engine.stepResult);
+            engine.traceText.append(crText).append(engine.tokens[k] + "  " + StandardText(x) + "   -->" +
+                                                   StandardText(engine.stepResult));
         }
     } else {
         engine.errorText = messages::nothingToApply;

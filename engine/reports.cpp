@@ -46,7 +46,7 @@ void BuildTokenList() {
     constexpr std::size_t numberWidth = 8;
     constexpr std::size_t kindWidth = 20;
     std::string& list = engine.tokenListText;
-    const std::string_view cr = engine.crText;
+    const std::string_view cr = crText;
     std::size_t length = 0;
     for (std::int16_t i = 0; i < engine.tokenCount; ++i) {
         length += numberWidth + kindWidth + engine.tokens[i].size() + cr.size();
@@ -79,9 +79,9 @@ void ShowVocabulary() {
         const TokenKind kind = engine.vocabTypes[i];
         if (kind == TokConstant || kind == TokOperator || kind == TokFunction) kindCol = KindLabel(kind);
         kindCol = Column(kindCol, 20);
-        report += kindCol + engine.vocabWords[i] + engine.crText;
+        report.append(kindCol).append(engine.vocabWords[i]).append(crText);
     }
-    report += "variable             <x>  <y>  etc." + engine.crText;
+    report.append("variable             <x>  <y>  etc.").append(crText);
     report += "parentheses      (   )  as required";
     windows->ShowReportBox(report, "Vocabulary");
 }

@@ -40,7 +40,8 @@ void AskVariableValues() {
 }
 
 std::string BuildWhereClause() {
-    std::string text = engine.crText + engine.lfText + "where";
+    std::string text(crText);
+    text.append(lfText).append("where");
     for (std::int16_t i = 0; i < engine.varCount; ++i) {
         text += "    " + engine.varNames[i] + " = " + NumberText(engine.varValues[i]);
     }
