@@ -31,7 +31,7 @@ public:
 
     // mathForm1: the expression box Text1, the standardised-form box Text2
     // and the result label Label3.
-    virtual std::string Text1Text() = 0;  // as typed, line breaks as LF
+    virtual std::string Text1Text() const = 0;  // as typed, line breaks as LF
     virtual void SetText1Text(const std::string& text) = 0;
     virtual void SetText2Text(const std::string& text) = 0;
     virtual void SetLabel3Caption(const std::string& caption) = 0;

@@ -33,7 +33,7 @@ public:
     Outcome Evaluate(std::string_view expression);
 
     // The expression box Text1 and the result label Label3 of mathForm1.
-    std::string Text1Text() override { return text1_; }
+    std::string Text1Text() const override { return text1_; }
     void SetText1Text(const std::string& text) override;
     void SetText2Text(const std::string& text) override { text2_ = text; }
     void SetLabel3Caption(const std::string& caption) override;

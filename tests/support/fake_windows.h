@@ -46,7 +46,7 @@ public:
     std::vector<Question> questions;
     std::vector<ReportBox> boxes;
 
-    std::string Text1Text() override { return text1; }
+    std::string Text1Text() const override { return text1; }
     void SetText1Text(const std::string& text) override { text1 = text; }
     void SetText2Text(const std::string& text) override { text2 = text; }
     void SetLabel3Caption(const std::string& caption) override { label3 = caption; }

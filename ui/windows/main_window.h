@@ -54,7 +54,7 @@ public:
     void ShowExample();
 
     // The engine's side.
-    std::string Text1Text() override;
+    std::string Text1Text() const override;
     void SetText1Text(const std::string& text) override;
     void SetText2Text(const std::string& text) override;
     void SetLabel3Caption(const std::string& caption) override;

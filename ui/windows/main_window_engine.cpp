@@ -20,7 +20,7 @@
 
 namespace orvane_ui {
 
-std::string mathForm1::Text1Text() { return Text1->RawText().toStdString(); }
+std::string mathForm1::Text1Text() const { return Text1->RawText().toStdString(); }
 
 void mathForm1::SetText1Text(const std::string& text) { Text1->setPlainText(DisplayText(text)); }
 
