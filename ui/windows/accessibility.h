@@ -57,9 +57,9 @@ protected:
 private:
     void Describe(const QString& outcome);
 
-    QLabel* result_;
-    QWidget* input_;
-    QWidget* standardised_;
+    QLabel* result_ = nullptr;
+    QWidget* input_ = nullptr;
+    QWidget* standardised_ = nullptr;
     QString pending_;  // told, not yet announced
 };
 

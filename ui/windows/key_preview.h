@@ -29,7 +29,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QWidget* window_;
+    QWidget* window_ = nullptr;
     KeyHandler handler_;
 };
 

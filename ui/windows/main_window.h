@@ -31,20 +31,20 @@ public:
     mathForm1();
     ~mathForm1() override;
 
-    QLabel* Label1;
-    TextBox* Text1;  // the expression box
-    QLabel* Label4;
-    TextBox* Text2;  // the standardised-form box
-    QLabel* Label2;
-    QLabel* Label3;         // the result label
-    QPushButton* Command1;  // Evaluate
-    QPushButton* Command2;  // Clear
-    QPushButton* Command4;  // Vocabulary
-    QPushButton* Command5;  // Tokens
-    QPushButton* Command6;  // Trace
-    QPushButton* Command7;  // Example
-    QPushButton* Command3;  // Exit
-    QPushButton* Command8;  // Copy
+    QLabel* Label1 = nullptr;
+    TextBox* Text1 = nullptr;  // the expression box
+    QLabel* Label4 = nullptr;
+    TextBox* Text2 = nullptr;  // the standardised-form box
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;         // the result label
+    QPushButton* Command1 = nullptr;  // Evaluate
+    QPushButton* Command2 = nullptr;  // Clear
+    QPushButton* Command4 = nullptr;  // Vocabulary
+    QPushButton* Command5 = nullptr;  // Tokens
+    QPushButton* Command6 = nullptr;  // Trace
+    QPushButton* Command7 = nullptr;  // Example
+    QPushButton* Command3 = nullptr;  // Exit
+    QPushButton* Command8 = nullptr;  // Copy
 
     // The value dialog; null until its first question.
     mathForm2* ValueDialog() const { return dialog_.get(); }

@@ -28,8 +28,8 @@ public:
     void CentreOnOwner();
 
 private:
-    QPlainTextEdit* view_;
-    QPushButton* ok_;
+    QPlainTextEdit* view_ = nullptr;
+    QPushButton* ok_ = nullptr;
 };
 
 // Shows the report and returns when its box is closed, however closed.

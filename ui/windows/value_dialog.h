@@ -21,11 +21,11 @@ class mathForm2 : public QWidget {
 public:
     mathForm2();
 
-    QLabel* Label1;         // the prompt
-    QLineEdit* Text1;       // the value box
-    QLabel* Label2;         // the error label
-    QPushButton* Command1;  // OK
-    QPushButton* Command2;  // Exit
+    QLabel* Label1 = nullptr;         // the prompt
+    QLineEdit* Text1 = nullptr;       // the value box
+    QLabel* Label2 = nullptr;         // the error label
+    QPushButton* Command1 = nullptr;  // OK
+    QPushButton* Command2 = nullptr;  // Exit
 
     // Focus to the value box, caret after its last character.
     void CaretToEnd();
