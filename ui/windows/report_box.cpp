@@ -71,14 +71,19 @@ ReportBox::ReportBox(QWidget* owner, const QString& title, const QString& text) 
     layout->addWidget(view_);
     layout->addWidget(buttons);
 
-    const QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
+    const QScreen* screen =
+        owner != nullptr && owner->screen() != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
     // A line as the view lays it out: the font's line spacing in whole
     // pixels is up to a pixel less, which adds up over a long report.
     const QTextDocument* document = view_->document();
     const qreal lineHeight = document->documentLayout()->blockBoundingRect(document->firstBlock()).height();
     QSize room = TextRoom(text, view_->font(), lineHeight, document->documentMargin());
-    const QRect available = screen->availableGeometry();
-    const QSize share(available.width() * 9 / 10, available.height() * 7 / 10);
+    // With no screen at all there is nothing to keep it inside.
+    QSize share = room;
+    if (screen != nullptr) {
+        const QRect available = screen->availableGeometry();
+        share = QSize(available.width() * 9 / 10, available.height() * 7 / 10);
+    }
     // A line too wide for the screen brings a scroll bar below the text.
     if (room.width() > share.width()) room.rheight() += view_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     view_->setFixedSize(room.boundedTo(share));

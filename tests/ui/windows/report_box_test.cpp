@@ -303,6 +303,20 @@ private slots:
             QVERIFY(ink > 0);
         });
     }
+
+    // With no screen at all, as on a display still being set up, the box is
+    // made all the same, with the room its text asks for: run on its own on
+    // a platform without screens (no_screen.json), and here with one.
+    void aBoxWithoutAScreenHasItsTextsRoom() {
+        const QString line(150, QLatin1Char('9'));
+        const ReportBox box(nullptr, QStringLiteral("Trace"), line + QStringLiteral("\n1"));
+        const QPlainTextEdit* view = box.findChild<QPlainTextEdit*>();
+        QVERIFY(view->minimumSize() == view->maximumSize());
+        if (QGuiApplication::primaryScreen() != nullptr) return;
+        QVERIFY(view->width() > QFontMetrics(view->font()).horizontalAdvance(line));
+        QCOMPARE(view->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(view->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    }
 };
 
 QTEST_MAIN(ReportBoxTest)
