@@ -65,11 +65,14 @@ TextBox::TextBox(QWidget* parent) : QPlainTextEdit(parent) {
     // The undo history would otherwise grow with every edit for the life of
     // the process, and with it the document's store of every text ever
     // inserted: past the bound both start again from the current text.
-    connect(document(), &QTextDocument::undoCommandAdded, this, [this] {
-        if (document()->availableUndoSteps() > maxUndoSteps) {
-            QMetaObject::invokeMethod(this, &TextBox::DropUndoHistory, Qt::QueuedConnection);
-        }
-    });
+    connect(document(), &QTextDocument::undoCommandAdded, this, &TextBox::UndoStepAdded);
+}
+
+// Once the edit that took the history past its bound is over.
+void TextBox::UndoStepAdded() {
+    if (document()->availableUndoSteps() > maxUndoSteps) {
+        QMetaObject::invokeMethod(this, &TextBox::DropUndoHistory, Qt::QueuedConnection);
+    }
 }
 
 // Setting the text anew is the one way to empty the document's store; the

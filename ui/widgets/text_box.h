@@ -47,6 +47,7 @@ private:
     int Room() const;
     // Whether the position falls between the two halves of a surrogate pair.
     bool InsidePair(int position) const;
+    void UndoStepAdded();
     void DropUndoHistory();
 
     BoxFrame frame_;

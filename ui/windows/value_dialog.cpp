@@ -87,8 +87,8 @@ mathForm2::mathForm2()
     PlaceControl(Command1, 6000, 700, 1300, 495);
     Command2 = MakeButton(this, "Command2", QStringLiteral("Exit"), bold, grey);
     PlaceControl(Command2, 6000, 1700, 1300, 495);
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1Click(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { Command2Click(); });
+    connect(Command1, &QPushButton::clicked, this, &mathForm2::Command1Click);
+    connect(Command2, &QPushButton::clicked, this, &mathForm2::Command2Click);
 
     setTabOrder(Text1, Command1);
     setTabOrder(Command1, Command2);
