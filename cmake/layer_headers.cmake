@@ -7,11 +7,18 @@
 # would let any layer reach every other. Instead each layer's headers get an
 # include root of their own in the build tree, holding one forwarding header
 # for each, and a target sees the roots of what it links alone. An include of
-# a layer above, or beside, fails to compile.
-#   orvane_layer_headers(TARGET PUBLIC|PRIVATE|INTERFACE DIR)
+# a layer above, or beside, fails to compile. HEADERS names the few headers
+# of the folder that the target gives, where one folder holds more than one
+# layer's, as the tests' support does; without it, it gives them all.
+#   orvane_layer_headers(TARGET PUBLIC|PRIVATE|INTERFACE DIR [HEADERS NAME...])
 function(orvane_layer_headers target scope dir)
-  set(root ${PROJECT_BINARY_DIR}/layer_headers/${dir})
-  file(GLOB headers CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/${dir} ${PROJECT_SOURCE_DIR}/${dir}/*.h)
+  cmake_parse_arguments(LAYER "" "" "HEADERS" ${ARGN})
+  set(root ${PROJECT_BINARY_DIR}/layer_headers/${target})
+  if(LAYER_HEADERS)
+    set(headers ${LAYER_HEADERS})
+  else()
+    file(GLOB headers CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/${dir} ${PROJECT_SOURCE_DIR}/${dir}/*.h)
+  endif()
   foreach(header IN LISTS headers)
     set(source ${PROJECT_SOURCE_DIR}/${dir}/${header})
     file(CONFIGURE OUTPUT ${root}/${dir}/${header} CONTENT "#pragma once\n#include \"@source@\"\n" @ONLY)

@@ -9,7 +9,7 @@
 
 #include "tests/engine/engine_fixture.h"
 #include "tests/engine/invalid_characters.h"
-#include "tests/engine/named_cases.h"
+#include "tests/support/named_cases.h"
 
 using namespace orvane_module;
 

@@ -10,7 +10,7 @@
 
 #include <string>
 
-#include "tests/engine/named_cases.h"
+#include "tests/support/named_cases.h"
 
 namespace orvane_test {
 

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "engine/number_text.h"
-#include "tests/engine/named_cases.h"
+#include "tests/support/named_cases.h"
 
 using namespace orvane_module;
 using orvane_test::Named;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "tests/engine/engine_fixture.h"
-#include "tests/engine/named_cases.h"
+#include "tests/support/named_cases.h"
 
 using namespace orvane_module;
 

@@ -10,9 +10,9 @@
 #include <iostream>
 #include <string>
 
-#include "script_report.h"
-#include "script_step.h"
-#include "script_user.h"
+#include "tests/runner/script_report.h"
+#include "tests/runner/script_step.h"
+#include "tests/runner/script_user.h"
 #include "ui/desktop/font_set.h"
 #include "ui/windows/main_window.h"
 

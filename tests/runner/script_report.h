@@ -7,7 +7,7 @@
 
 #include <QJsonObject>
 
-#include "script_user.h"
+#include "tests/runner/script_user.h"
 
 namespace orvane_ui {
 class mathForm1;

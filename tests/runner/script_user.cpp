@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "script_user.h"
+#include "tests/runner/script_user.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

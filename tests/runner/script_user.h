@@ -14,7 +14,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "script_step.h"
+#include "tests/runner/script_step.h"
 
 namespace orvane_ui {
 class mathForm1;

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/engine/named_cases.h"
+#include "tests/support/named_cases.h"
 #include "tests/terminal/run_program.h"
 
 using orvane_test::Named;
