@@ -21,6 +21,7 @@
 #include <QStyleFactory>
 #include <QtTest>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -64,14 +65,40 @@ struct Crossing {
     QColor interior;  // the control's own fill, some logical pixels inside
 };
 
-// A thin line is one logical pixel in whole device pixels, at least one.
-int ThinLine(double dpr) { return std::max(1, static_cast<int>(std::floor(dpr + 1e-6))); }
+// Where a control's edges fall at each scale factor the test runs with, the
+// toolkit rounding each to the nearest device pixel: the device pixel that
+// each logical pixel starts on, over the logical pixels after which the
+// pattern comes round again; and a thin line's width.
+struct DeviceGrid {
+    double scale;
+    int line;                   // device pixels
+    int period;                 // logical pixels
+    int periodPixels;           // device pixels
+    std::array<int, 4> starts;  // for each logical pixel of a period
+};
 
-// The device pixels the toolkit gives a control: each edge of its exact
-// rectangle rounded to the nearest pixel boundary.
-QRect DevicePixels(const QRectF& exact) {
-    return {QPoint(qRound(exact.left()), qRound(exact.top())),
-            QPoint(qRound(exact.right()) - 1, qRound(exact.bottom()) - 1)};
+constexpr std::array<DeviceGrid, 6> deviceGrids{{
+    {1, 1, 1, 1, {0}},
+    {1.25, 1, 4, 5, {0, 1, 3, 4}},
+    {1.5, 1, 2, 3, {0, 2}},
+    {1.75, 1, 4, 7, {0, 2, 4, 5}},
+    {2, 2, 1, 2, {0}},
+    {3, 3, 1, 3, {0}},
+}};
+
+// The grid of the scale factor the test runs with, set before the first test.
+const DeviceGrid* grid = nullptr;
+
+// The device pixel a logical pixel of a window starts on.
+int DevicePixel(int logical) {
+    return (logical / grid->period * grid->periodPixels) + grid->starts.at(logical % grid->period);
+}
+
+// The device pixels of a control in its window.
+QRect DevicePixels(const QRect& logical) {
+    return {
+        QPoint(DevicePixel(logical.left()), DevicePixel(logical.top())),
+        QPoint(DevicePixel(logical.left() + logical.width()) - 1, DevicePixel(logical.top() + logical.height()) - 1)};
 }
 
 // A button as painted: the colours met within one line of its edge, those in
@@ -136,22 +163,13 @@ public:
     double Dpr() const { return dpr_; }
     const QImage& Image() const { return image_; }
 
-    // The exact rectangle of a control in device pixels.
-    QRectF DeviceRect(QWidget* control) const {
-        const QRect r = control->geometry();
-        return {r.x() * dpr_, r.y() * dpr_, r.width() * dpr_, r.height() * dpr_};
-    }
-
     // Across the edge at the given place along it (a device pixel column for
     // the top and bottom edges, a row for the left and right ones).
-    Crossing Cross(const QRectF& exact, Edge edge, int along) const {
+    Crossing Cross(const QRect& area, Edge edge, int along) const {
         const bool horizontal = edge == Edge::Top || edge == Edge::Bottom;
         const bool leading = edge == Edge::Top || edge == Edge::Left;
-        const double boundary =
-            horizontal ? (leading ? exact.top() : exact.bottom()) : (leading ? exact.left() : exact.right());
-        // The toolkit gives a control the device pixels between its edges,
-        // each edge rounded to the nearest pixel boundary.
-        const int outermost = leading ? qRound(boundary) : qRound(boundary) - 1;
+        const int outermost =
+            horizontal ? (leading ? area.top() : area.bottom()) : (leading ? area.left() : area.right());
         const int inwards = leading ? 1 : -1;
         const auto at = [&](int depth) {
             const int across = outermost + inwards * depth;
@@ -196,15 +214,15 @@ class FrameTest : public QObject {
 private:
     // What is wrong with one edge of a control, corners aside: how many
     // places along it, and the first of them; empty when nothing is.
-    static QString EdgeFault(const PaintedWindow& painted, const QRectF& exact, Edge edge, bool framed) {
+    static QString EdgeFault(const PaintedWindow& painted, const QRect& area, Edge edge, bool framed) {
         const int corner = static_cast<int>(std::ceil(4 * painted.Dpr()));
         const bool horizontal = edge == Edge::Top || edge == Edge::Bottom;
-        const int from = static_cast<int>(std::ceil(horizontal ? exact.left() : exact.top())) + corner;
-        const int to = static_cast<int>(std::floor(horizontal ? exact.right() : exact.bottom())) - corner;
+        const int from = (horizontal ? area.left() : area.top()) + corner;
+        const int to = (horizontal ? area.right() : area.bottom()) + 1 - corner;
         QList<Crossing> crossings;
         orvane_test::ColourCounts interiors;
         for (int along = from; along < to; ++along) {
-            crossings << painted.Cross(exact, edge, along);
+            crossings << painted.Cross(area, edge, along);
             ++interiors[crossings.back().interior.rgb()];
         }
         // The fill along the edge is the colour most often met inside it; a
@@ -240,7 +258,7 @@ private:
         QStringList faults;
         for (QWidget* control : controls) {
             for (Edge edge : {Edge::Top, Edge::Bottom, Edge::Left, Edge::Right}) {
-                const QString fault = EdgeFault(painted, painted.DeviceRect(control), edge, framed);
+                const QString fault = EdgeFault(painted, DevicePixels(control->geometry()), edge, framed);
                 if (!fault.isEmpty()) faults << window->objectName() + "." + control->objectName() + " " + fault;
             }
         }
@@ -268,6 +286,14 @@ private:
     }
 
 private slots:
+    void initTestCase() {
+        const double scale = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble();
+        for (const DeviceGrid& row : deviceGrids) {
+            if (row.scale == scale) grid = &row;
+        }
+        QVERIFY2(grid != nullptr, qPrintable(QStringLiteral("no device grid for the scale factor %1").arg(scale)));
+    }
+
     void mainWindow() {
         mathForm1 window;
         window.show();
@@ -321,7 +347,7 @@ private slots:
             const QString name = window->objectName() + "." + button->objectName();
             const auto read = [&] {
                 const PaintedWindow painted(window.get());
-                return ReadRings(painted.Image(), DevicePixels(painted.DeviceRect(button)), ThinLine(painted.Dpr()));
+                return ReadRings(painted.Image(), DevicePixels(button->geometry()), grid->line);
             };
             QVERIFY2(!button->hasFocus(), qPrintable(name));
             const Rings resting = read();
@@ -385,7 +411,7 @@ private slots:
         for (QLabel* label : {window.Label3, dialog->Label1}) {
             const PaintedWindow painted(label->window());
             const double dpr = painted.Dpr();
-            const QRect ink = ReadRings(painted.Image(), DevicePixels(painted.DeviceRect(label)), 0).ink;
+            const QRect ink = ReadRings(painted.Image(), DevicePixels(label->geometry()), 0).ink;
             // Where the font sets the last line's letters.
             const QFontMetricsF metrics(label->font());
             const QStringList lines = label->text().split(QRegularExpression(QStringLiteral("[\\r\\n\\x{2028}]")));
@@ -405,21 +431,24 @@ private slots:
 
     // On a device of any scale a frame is whole device pixels, one logical
     // pixel wide at most and never less than one device pixel: also where a
-    // device pixel is larger than a logical one.
+    // device pixel is larger than a logical one, where the painter keeps to
+    // device pixels.
     void frameOnDevice_data() {
         QTest::addColumn<double>("scale");
         QTest::addColumn<int>("width");
-        QTest::newRow("0.5") << 0.5 << 1;
-        QTest::newRow("0.75") << 0.75 << 1;
-        QTest::newRow("1.25") << 1.25 << 1;
-        QTest::newRow("2") << 2.0 << 2;
-        QTest::newRow("2.5") << 2.5 << 2;
-        QTest::newRow("3") << 3.0 << 3;
+        QTest::addColumn<QRect>("pixels");  // those of the logical rectangle 5,5 24x16
+        QTest::newRow("0.5") << 0.5 << 1 << QRect(5, 5, 24, 16);
+        QTest::newRow("0.75") << 0.75 << 1 << QRect(5, 5, 24, 16);
+        QTest::newRow("1.25") << 1.25 << 1 << QRect(6, 6, 30, 20);
+        QTest::newRow("2") << 2.0 << 2 << QRect(10, 10, 48, 32);
+        QTest::newRow("2.5") << 2.5 << 2 << QRect(13, 13, 60, 40);
+        QTest::newRow("3") << 3.0 << 3 << QRect(15, 15, 72, 48);
     }
 
     void frameOnDevice() {
         QFETCH(double, scale);
         QFETCH(int, width);
+        QFETCH(QRect, pixels);
         QImage image(QSize(120, 90), QImage::Format_RGB32);
         image.setDevicePixelRatio(scale);
         image.fill(Qt::white);
@@ -427,6 +456,7 @@ private slots:
         const QRect area = orvane_ui::EnterDevicePixels(painter, QRect(5, 5, 24, 16));
         orvane_ui::FillFrame(painter, area, orvane_ui::ThinLine(painter), Qt::black);
         painter.end();
+        QCOMPARE(area, pixels);
         const Rings rings = ReadRings(image, area, width);
         QCOMPARE(Colours(rings.frame), QColor(Qt::black).name());
         QCOMPARE(Colours(rings.inner), QColor(Qt::white).name());
@@ -460,8 +490,8 @@ private slots:
                     box->clearFocus();
                 }
                 const PaintedWindow painted(box->window());
-                const QRect area = DevicePixels(painted.DeviceRect(box));
-                const int line = ThinLine(painted.Dpr());
+                const QRect area = DevicePixels(box->geometry());
+                const int line = grid->line;
                 const QColor beside = painted.Image().pixelColor(area.left() - line, area.center().y());
                 const QColor base = box->palette().color(QPalette::Base);
                 const Rings outer = ReadRings(painted.Image(), area, line);
