@@ -70,20 +70,12 @@ end_at_exit app_pid wm_pid xvfb_pid
 
 faults=0
 fault() { echo "$desktop look: $*" >&2; faults=$((faults + 1)); }
-fail() {
-  echo "$desktop look test: $*" >&2
-  echo "(the keyboard is with window $(xdotool getwindowfocus 2>/dev/null || echo none))" >&2
-  for log in wm app; do
-    [ -s "$work/$log.log" ] && { echo "--- $log log:" >&2; tail -n 20 "$work/$log.log" >&2; }
-  done
-  exit 1
-}
-
-# Polls a command for up to twenty seconds.
-wait_for() {
-  local what=$1; shift
-  for _ in $(seq 400); do "$@" && return 0; sleep 0.05; done
-  fail "timed out waiting for $what"
+# shellcheck source=tests/desktop/wait_or_fail.sh
+. "$here/wait_or_fail.sh"
+test_name="$desktop look test"
+fail_details() {
+  echo "(the keyboard is with window $(xdotool getwindowfocus 2>/dev/null || echo none))"
+  tail_logs wm app
 }
 
 unset WAYLAND_DISPLAY QT_STYLE_OVERRIDE QT_SCALE_FACTOR

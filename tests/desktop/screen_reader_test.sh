@@ -43,18 +43,12 @@ pids=()
 # shellcheck source=tests/desktop/end_at_exit.sh
 . "$here/end_at_exit.sh"
 end_at_exit pids wm_pid xvfb_pid
-fail() {
-  echo "screen reader test: $*" >&2
-  echo "--- what Orca said:" >&2
-  grep -a -o "SPEECH OUTPUT: .*" "$work/orca.log" >&2 || true
-  exit 1
-}
-
-# Waits up to $1 tenths of a second for the command after it to succeed.
-wait_for() {
-  local tenths=$1; shift
-  for _ in $(seq "$tenths"); do "$@" >/dev/null 2>&1 && return 0; sleep 0.1; done
-  return 1
+# shellcheck source=tests/desktop/wait_or_fail.sh
+. "$here/wait_or_fail.sh"
+test_name="screen reader test"
+fail_details() {
+  echo "--- what Orca said:"
+  grep -a -o "SPEECH OUTPUT: .*" "$work/orca.log" || true
 }
 
 # shellcheck source=tests/desktop/x_server.sh
@@ -129,7 +123,7 @@ for attempt in 1 2 3; do
   orca --disable=braille --debug-file="$work/orca.log" >"$work/orca.out" 2>&1 &
   orca_pid=$!
   pids+=("$orca_pid")
-  wait_for 300 has_said "Screen reader on." && break
+  within 30 has_said "Screen reader on." && break
   echo "screen reader test: Orca did not come up (try $attempt)" >&2
   kill -KILL "$orca_pid" 2>/dev/null || true
   wait "$orca_pid" 2>/dev/null || true
@@ -141,7 +135,7 @@ done
 app_pid=$!
 pids+=("$app_pid")
 timeout 20 xdotool search --sync --onlyvisible --name '^Orvane$' >/dev/null || fail "no window \"Orvane\""
-wait_for 300 has_said "Expression text" || fail "Orca did not present the window"
+within 30 has_said "Expression text" || fail "Orca did not present the window"
 
 # Keys as a user presses them; keys sent faster than the screen reader
 # takes them may come in another order.
@@ -187,9 +181,9 @@ hear "=6" keys space  # the same outcome again is spoken again
 
 # Orca is let go first, so that nothing it does holds the program up.
 kill -TERM "$orca_pid"
-wait_for 100 bash -c "! kill -0 $orca_pid" || kill -KILL "$orca_pid" 2>/dev/null || true
+within 10 bash -c "! kill -0 $orca_pid" || kill -KILL "$orca_pid" 2>/dev/null || true
 keys Escape
-wait_for 100 bash -c "! kill -0 $app_pid" || fail "the program did not end"
+within 10 bash -c "! kill -0 $app_pid" || fail "the program did not end"
 
 # Each step above waited for what it must say; what is said once or not at
 # all is checked on the whole record.

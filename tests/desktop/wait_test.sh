@@ -48,20 +48,11 @@ export QT_QPA_PLATFORM=xcb
 start_xvfb "$work"
 start_wm "$wm" "$work" || { echo "$wm did not start" >&2; exit 1; }
 
-# Within a case: the case fails with this message and the program's log.
-fail() {
-  echo "$wm test, $case: $*" >&2
-  [ -s "$work/app.log" ] && { echo "--- program log:" >&2; tail -n 20 "$work/app.log" >&2; }
-  exit 1
-}
-
-# Polls a command for up to `seconds`.
-wait_for() {  # seconds what command...
-  local rounds=$(($1 * 20)) what=$2
-  shift 2
-  for _ in $(seq "$rounds"); do "$@" && return 0; sleep 0.05; done
-  fail "timed out waiting for $what"
-}
+# Within a case: the case fails with its message and the program's log.
+# shellcheck source=tests/desktop/wait_or_fail.sh
+. "$(dirname "$0")/wait_or_fail.sh"
+test_name="$wm test"
+fail_details() { tail_logs app; }
 
 visible_window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1; }
 main_shown() { [ -n "$(visible_window '^Orvane$')" ]; }
@@ -223,6 +214,7 @@ case_paste() {
 failed=()
 for case in ${ORVANE_WAIT_CASES:-exit close typing escape double-click restore paste}; do
   if (
+    test_name="$wm test, $case"
     trap stop_program EXIT
     start_program
     "case_${case//-/_}"

@@ -33,20 +33,10 @@ app_pid=
 . "$(dirname "$0")/end_at_exit.sh"
 end_at_exit app_pid wm_pid xvfb_pid
 
-fail() {
-  echo "$wm test: $*" >&2
-  for log in wm app; do
-    [ -s "$work/$log.log" ] && { echo "--- $log log:" >&2; tail -n 20 "$work/$log.log" >&2; }
-  done
-  exit 1
-}
-
-# Polls a command for up to twenty seconds.
-wait_for() {
-  local what=$1; shift
-  for _ in $(seq 400); do "$@" && return 0; sleep 0.05; done
-  fail "timed out waiting for $what"
-}
+# shellcheck source=tests/desktop/wait_or_fail.sh
+. "$(dirname "$0")/wait_or_fail.sh"
+test_name="$wm test"
+fail_details() { tail_logs wm app; }
 
 unset WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb
