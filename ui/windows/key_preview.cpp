@@ -7,12 +7,10 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QWidget>
-#include <utility>
 
 namespace orvane_ui {
 
-KeyPreview::KeyPreview(QWidget* window, KeyHandler handler)
-    : QObject(window), window_(window), handler_(std::move(handler)) {
+KeyPreview::KeyPreview(QWidget* window) : QObject(window), window_(window) {
     window->installEventFilter(this);
     const QList<QWidget*> controls = window->findChildren<QWidget*>();
     for (QWidget* control : controls) control->installEventFilter(this);
@@ -22,7 +20,7 @@ KeyPreview::KeyPreview(QWidget* window, KeyHandler handler)
 // a control has seen and ignored it; only the first is new.
 bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && (watched != window_ || window_->focusWidget() == nullptr)) {
-        handler_(static_cast<QKeyEvent*>(event));
+        emit KeyPressed(static_cast<QKeyEvent*>(event));
     }
     return QObject::eventFilter(watched, event);
 }

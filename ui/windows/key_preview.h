@@ -9,7 +9,6 @@
 #pragma once
 
 #include <QObject>
-#include <functional>
 
 class QKeyEvent;
 class QWidget;
@@ -19,18 +18,19 @@ namespace orvane_ui {
 class KeyPreview : public QObject {
     Q_OBJECT
 public:
-    using KeyHandler = std::function<void(QKeyEvent*)>;
-
     // Watches the window and every control it holds by now; the window owns
-    // the preview. The handler sees each key first and swallows none.
-    KeyPreview(QWidget* window, KeyHandler handler);
+    // the preview.
+    explicit KeyPreview(QWidget* window);
+
+signals:
+    // Each key, before the control sees it; a handler swallows none.
+    void KeyPressed(QKeyEvent* event);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* window_ = nullptr;
-    KeyHandler handler_;
 };
 
 }  // namespace orvane_ui

@@ -129,7 +129,7 @@ void mathForm1::BuildControls() {
 
     voice_ = new OutcomeVoice(Label3, Text1, Text2);
 
-    new KeyPreview(this, [this](QKeyEvent* key) { mathForm1KeyPress(key); });
+    connect(new KeyPreview(this), &KeyPreview::KeyPressed, this, &mathForm1::mathForm1KeyPress);
     // A click released on a disabled button (eventFilter).
     const QList<QWidget*> controls = findChildren<QWidget*>();
     for (QWidget* control : controls) control->installEventFilter(this);

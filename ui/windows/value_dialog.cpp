@@ -95,7 +95,7 @@ mathForm2::mathForm2()
 
     // Enter in the value box (eventFilter), after the key preview has seen it.
     Text1->installEventFilter(this);
-    new KeyPreview(this, [this](QKeyEvent* key) { mathForm2KeyPress(key); });
+    connect(new KeyPreview(this), &KeyPreview::KeyPressed, this, &mathForm2::mathForm2KeyPress);
     create();
 }
 
