@@ -30,6 +30,7 @@ Outcome RunStages(EngineWindows& w) {
     engine.exprText.assign(TrimSpacesView(typed));
     engine.finalResult = 0.0;
     engine.errorText.clear();
+    engine.errorToken = 0;
     engine.tokenListText.clear();
 
     PadParentheses();

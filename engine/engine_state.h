@@ -54,6 +54,8 @@ inline constexpr std::string_view lfText = "\n";
 struct EngineState {
     bool engineReady = false;
     std::string errorText;
+    // The 1-based token that errorText names, or 0 when it names none.
+    std::int16_t errorToken = 0;
     std::string traceText;
     bool showTokens = false;
     bool traceOn = false;
@@ -74,6 +76,9 @@ struct EngineState {
     std::array<double, varSlotLast + 1> varValues{};
     std::int16_t varCount = 0;
     std::string dialogReply;
+    // The slot of varNames whose value the dialog is asked for, set before
+    // each question.
+    std::int16_t askedVariable = 0;
     std::int16_t groupStart = 0;
     std::int16_t groupEnd = 0;
     std::int16_t groupLen = 0;

@@ -85,7 +85,10 @@ void CheckTokenSyntax() {
     } else if (emptyParentheses) {
         message = &messages::emptyParentheses;
     }
-    if (message != nullptr) engine.errorText = messages::WithStandardNumber(*message, errorPosition);
+    if (message != nullptr) {
+        engine.errorText = messages::WithStandardNumber(*message, errorPosition);
+        engine.errorToken = errorPosition;
+    }
 }
 
 }  // namespace orvane_module

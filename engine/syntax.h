@@ -7,7 +7,8 @@
 
 namespace orvane_module {
 
-// Reads the classified table; errorText names the token marked last when a term stands in the wrong place.
+// Reads the classified table; errorText names the token marked last when a term stands in the wrong place, and
+// errorToken holds its number.
 void CheckTokenSyntax();
 
 }  // namespace orvane_module

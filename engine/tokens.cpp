@@ -86,6 +86,7 @@ void ClassifyTokens() {
             kind = TokVariable;
             if (engine.varCount == maxVariables) {
                 engine.errorText = messages::WithStandardNumber(messages::tooManyVariables, i + 1);
+                engine.errorToken = static_cast<std::int16_t>(i + 1);
                 return;
             }
             engine.varNames[engine.varCount] = t;
@@ -94,6 +95,7 @@ void ClassifyTokens() {
         }
         if (engine.errorText.empty()) {
             engine.errorText = messages::WithStandardNumber(messages::notRecognised, i + 1);
+            engine.errorToken = static_cast<std::int16_t>(i + 1);
         }
     }
 }

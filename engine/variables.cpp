@@ -18,6 +18,7 @@ namespace orvane_module {
 void AskVariableValues() {
     EngineWindows& dialog = *windows;
     for (std::int16_t i = 0; i < engine.varCount; ++i) {
+        engine.askedVariable = i;
         dialog.SetDialogPrompt("enter a value for " + UpperAscii(engine.varNames[i]));
         dialog.SetDialogEntry(engine.varValues[i] != 0 ? NumberText(engine.varValues[i]) : "");
         dialog.SetDialogError("");
@@ -37,6 +38,11 @@ void AskVariableValues() {
             engine.errorText = messages::missingVariableValue;
         }
     }
+}
+
+bool IsAcceptableValue(std::string_view entry) {
+    const std::string_view trimmed = TrimSpacesView(entry);
+    return !trimmed.empty() && IsNumber(trimmed);
 }
 
 std::string BuildWhereClause() {

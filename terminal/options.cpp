@@ -6,8 +6,8 @@
 
 #include <cstddef>
 
-#include "engine/number_text.h"
 #include "engine/text_ops.h"
+#include "engine/variables.h"
 
 namespace orvane_terminal {
 
@@ -38,11 +38,11 @@ std::string SetValue(std::string_view assignment, Options& options) {
     if (letter < 'a' || letter > 'z') {
         return "--set " + std::string(assignment) + ": NAME is one letter, a to z";
     }
-    std::string value = orvane_module::TrimSpaces(assignment.substr(equals + 1));
-    if (value.empty() || !orvane_module::IsNumber(value)) {
+    const std::string_view value = assignment.substr(equals + 1);
+    if (!orvane_module::IsAcceptableValue(value)) {
         return "--set " + std::string(assignment) + ": " + std::string(refusal);
     }
-    options.setValues[static_cast<std::size_t>(letter - 'a')] = std::move(value);
+    options.setValues[static_cast<std::size_t>(letter - 'a')] = orvane_module::TrimSpaces(value);
     return "";
 }
 

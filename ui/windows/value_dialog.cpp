@@ -14,8 +14,8 @@
 
 #include "engine/engine_state.h"
 #include "engine/engine_windows.h"
-#include "engine/number_text.h"
 #include "engine/text_ops.h"
+#include "engine/variables.h"
 #include "ui/desktop/faces.h"
 #include "ui/desktop/twips.h"
 #include "ui/widgets/controls.h"
@@ -133,7 +133,7 @@ void mathForm2::Command1Click() {
     const std::string entry = orvane_module::TrimSpaces(Text1->text().toStdString());
     Text1->setText(QString::fromStdString(entry));
     SetErrorCaption(QString());
-    if (entry.empty() || !orvane_module::IsNumber(entry)) {
+    if (!orvane_module::IsAcceptableValue(entry)) {
         SetErrorCaption(QStringLiteral("Please enter a numeric value"));
         Text1->setFocus(Qt::OtherFocusReason);
         return;
