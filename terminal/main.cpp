@@ -6,7 +6,6 @@
 // the command line, or each line of standard input, or, where standard input
 // is a terminal and no expression is given, the lines of a small
 // interactive session.
-#include <stdio_ext.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,15 +13,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/engine_state.h"
 #include "engine/engine_windows.h"
+#include "engine/messages.h"
 #include "engine/reports.h"
+#include "terminal/input_lines.h"
 #include "terminal/line_editor.h"
 #include "terminal/options.h"
+#include "terminal/output.h"
 #include "terminal/terminal_windows.h"
 
 namespace {
@@ -38,82 +39,90 @@ bool IsBlank(std::string_view line) {
 }
 
 // Each line of standard input; true when every one that is not blank gave
-// a result.
-bool EvaluateLines(TerminalWindows& w) {
+// a result. What is written is handed on before each wait for more.
+bool EvaluateLines(TerminalWindows& w, orvane_terminal::Output& output) {
+    using Next = orvane_terminal::InputLines::Next;
+    orvane_terminal::InputLines input(STDIN_FILENO, [&output] { output.Flush(); });
     bool allResults = true;
-    char* buffer = nullptr;
-    std::size_t size = 0;
-    ssize_t length = 0;
-    while ((length = ::getline(&buffer, &size, stdin)) >= 0) {
-        std::string_view line(buffer, static_cast<std::size_t>(length));
-        if (line.ends_with('\n')) line.remove_suffix(1);
-        if (IsBlank(line)) continue;
-        if (w.Evaluate(line) == Outcome::Failure) allResults = false;
+    for (;;) {
+        const Next next = input.Read();
+        if (next == Next::End) break;
+        if (next == Next::ReadError) {
+            output.Flush();
+            orvane_terminal::Fail("read error", input.error());
+        }
+        if (next == Next::Line && IsBlank(input.line())) continue;
+        const Outcome outcome = next == Next::TooLong ? w.EvaluateTooLong() : w.Evaluate(input.line());
+        if (outcome == Outcome::Failure) allResults = false;
     }
-    std::free(buffer);  // NOLINT(cppcoreguidelines-no-malloc): getline's buffer is malloc'd
     return allResults;
 }
 
-bool Session(TerminalWindows& w, LineEditor& editor) {
+bool Session(TerminalWindows& w, LineEditor& editor, orvane_terminal::Output& output) {
     bool allResults = true;
-    editor.KeepHistory(orvane_terminal::HistoryPath());
-    for (;;) {
-        std::fflush(stdout);
-        const std::optional<std::string> line = editor.Read("> ");
-        if (!line) break;
-        if (IsBlank(*line)) continue;
-        editor.Remember(*line);
-        if (w.Evaluate(*line) == Outcome::Failure) allResults = false;
+    if (const auto place = orvane_terminal::HistoryPlaceOf(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"))) {
+        editor.KeepHistory(place->base, place->file);
     }
-    std::fputc('\n', stderr);  // the shell's prompt on a line of its own
+    for (;;) {
+        output.Flush();
+        const LineEditor::Typed typed = editor.Read("> ");
+        if (typed.ending == LineEditor::Ending::End) break;
+        if (typed.ending == LineEditor::Ending::Interrupt || IsBlank(typed.line)) continue;
+        editor.Remember(typed.line);
+        if (w.Evaluate(typed.line) == Outcome::Failure) allResults = false;
+    }
     return allResults;
 }
 
 int UsageError(const std::string& message) {
-    std::fprintf(stderr, "orvane-eval: %s\nTry 'orvane-eval --help' for more information.\n", message.c_str());
+    orvane_terminal::PutError("orvane-eval: " + message + "\nTry 'orvane-eval --help' for more information.\n");
     return 2;
 }
+
+// The terminal that questions are asked on: read from standard input where
+// it is one, else from the process's terminal; the question and its echo
+// go to standard error where it is a terminal, else to the process's.
+class Asker {
+public:
+    LineEditor* operator()() {
+        if (sought_) return editor_.get();
+        sought_ = true;
+        const bool inputIsTerminal = ::isatty(STDIN_FILENO) == 1;
+        const bool errorIsTerminal = ::isatty(STDERR_FILENO) == 1;
+        if (!inputIsTerminal || !errorIsTerminal) own_ = std::fopen("/dev/tty", "r+e");
+        std::FILE* input = inputIsTerminal ? stdin : own_;
+        std::FILE* output = errorIsTerminal || own_ == nullptr ? stderr : own_;
+        if (input == nullptr) return nullptr;
+        // Line editing follows the terminal's character set; numbers
+        // never follow the locale.
+        std::setlocale(LC_CTYPE, "");
+        editor_ = std::make_unique<LineEditor>(input, output);
+        return editor_.get();
+    }
+
+private:
+    bool sought_ = false;
+    std::FILE* own_ = nullptr;  // kept open to the end
+    std::unique_ptr<LineEditor> editor_;
+};
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    orvane_terminal::StandInForClosedStreams();
     const orvane_terminal::CommandLine line = orvane_terminal::ReadCommandLine(argc, argv);
     if (!line.usageError.empty()) return UsageError(line.usageError);
     const orvane_terminal::Options& options = line.options;
-    if (options.help) {
-        std::fwrite(orvane_terminal::helpText.data(), 1, orvane_terminal::helpText.size(), stdout);
-        return 0;
-    }
-    if (options.version) {
-        std::puts("orvane-eval " ORVANE_VERSION);
+    orvane_terminal::Output& output = orvane_terminal::StandardOutput();
+    if (options.help || options.version) {
+        output.Put(options.help ? orvane_terminal::helpText : "orvane-eval " ORVANE_VERSION "\n");
+        output.Flush();
         return 0;
     }
 
-    const bool inputIsTerminal = ::isatty(STDIN_FILENO) == 1;
-    // The terminal that questions are asked on: standard input where it is
-    // one, else the process's terminal, where it has one.
-    std::unique_ptr<LineEditor> editor;
-    std::FILE* terminal = nullptr;
-    bool terminalSought = false;
-    auto asker = [&]() -> LineEditor* {
-        if (!terminalSought) {
-            terminalSought = true;
-            terminal = inputIsTerminal ? stdin : std::fopen("/dev/tty", "re");
-            // Line editing follows the terminal's character set; numbers
-            // never follow the locale.
-            if (terminal != nullptr) {
-                std::setlocale(LC_CTYPE, "");
-                editor = std::make_unique<LineEditor>(terminal);
-            }
-        }
-        return editor.get();
-    };
-
-    // One thread: the streams need no locks.
-    __fsetlocking(stdin, FSETLOCKING_BYCALLER);
-    __fsetlocking(stdout, FSETLOCKING_BYCALLER);
+    Asker asker;
     orvane_module::InitVocabulary();
-    TerminalWindows w(options, asker);
+    TerminalWindows w(options, output, [&asker] { return asker(); });
     orvane_module::windows = &w;
     if (options.vocabulary) orvane_module::ShowVocabulary();
 
@@ -122,21 +131,18 @@ int main(int argc, char* argv[]) {
         for (const std::string& expression : options.expressions) {
             const Outcome outcome = w.Evaluate(expression);
             if (outcome == Outcome::Empty) {
-                std::fflush(stdout);
-                std::fputs("orvane-eval: Enter a math expression\n", stderr);
+                orvane_terminal::PutError("orvane-eval: " + std::string(orvane_module::messages::askForExpression) +
+                                          "\n");
             }
             if (outcome != Outcome::Result) allResults = false;
         }
-    } else if (inputIsTerminal) {
-        allResults = Session(w, *asker());
+    } else if (::isatty(STDIN_FILENO) == 1) {
+        LineEditor* editor = asker();
+        allResults = editor != nullptr ? Session(w, *editor, output) : EvaluateLines(w, output);
     } else {
-        allResults = EvaluateLines(w);
+        allResults = EvaluateLines(w, output);
     }
     orvane_module::windows = nullptr;
-
-    if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
-        std::fputs("orvane-eval: cannot write the results\n", stderr);
-        return 1;
-    }
+    output.Flush();
     return allResults ? 0 : 1;
 }

@@ -4,9 +4,12 @@
 
 #include "terminal/places.h"
 
-#include <charconv>
+#include <langinfo.h>
+#include <locale.h>  // NOLINT(modernize-deprecated-headers): newlocale is POSIX, not in <clocale>
 
-#include "engine/messages.h"
+#include <cstring>
+
+#include "engine/engine_state.h"
 
 namespace orvane_terminal {
 
@@ -14,53 +17,61 @@ namespace {
 
 constexpr std::string_view indent = "    ";
 
-// The number in a message of that frame, or 0: the head, one space, the
-// digits, the tail.
-int NumberIn(std::string_view message, orvane_module::messages::Framed frame) {
-    if (!message.starts_with(frame.head) || !message.ends_with(frame.tail)) return 0;
-    const std::string_view middle =
-        message.substr(frame.head.size(), message.size() - frame.head.size() - frame.tail.size());
-    if (middle.size() < 2 || middle[0] != ' ') return 0;
-    int number = 0;
-    const auto [end, ec] = std::from_chars(middle.data() + 1, middle.data() + middle.size(), number);
-    if (ec != std::errc() || end != middle.data() + middle.size()) return 0;
-    return number;
+// Whether the terminal's characters are UTF-8, as the locale says; the
+// program's own locale is not changed for it.
+bool LocaleIsUtf8() {
+    static const bool utf8 = [] {
+        const locale_t chosen = ::newlocale(LC_CTYPE_MASK, "", nullptr);
+        if (chosen == nullptr) return false;
+        const bool isUtf8 = std::strcmp(::nl_langinfo_l(CODESET, chosen), "UTF-8") == 0;
+        ::freelocale(chosen);
+        return isUtf8;
+    }();
+    return utf8;
+}
+
+// The length of the UTF-8 character at the start of `text`, in its
+// shortest form, with its code; 0 where the bytes make none.
+std::size_t Utf8Character(std::string_view text, char32_t& code) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
+    std::size_t length = 0;
+    if (lead >= 0xc2 && lead <= 0xdf) {
+        length = 2;
+        code = lead & 0x1fU;
+    } else if (lead >= 0xe0 && lead <= 0xef) {
+        length = 3;
+        code = lead & 0x0fU;
+    } else if (lead >= 0xf0 && lead <= 0xf4) {
+        length = 4;
+        code = lead & 0x07U;
+    } else {
+        return 0;
+    }
+    for (std::size_t i = 1; i < length; ++i) {
+        if (i >= text.size() || (byte(i) & 0xc0U) != 0x80) return 0;
+        code = (code << 6U) | (byte(i) & 0x3fU);
+    }
+    const bool shortest = length == 2 || (length == 3 && code >= 0x800) || (length == 4 && code >= 0x10000);
+    const bool character = code <= 0x10ffff && (code < 0xd800 || code > 0xdfff);
+    return shortest && character ? length : 0;
 }
 
 }  // namespace
 
-std::optional<Place> NamedToken(std::string_view message, std::string_view standardised) {
-    using orvane_module::messages::invalidCharacter;
-    using orvane_module::messages::numberedMessages;
-    int number = 0;
-    for (const auto& frame : numberedMessages) {
-        // The invalid character's place is a position, which the engine
-        // points out itself.
-        if (frame.head == invalidCharacter.head) continue;
-        number = NumberIn(message, frame);
-        if (number > 0) break;
-    }
-    if (number <= 0) return std::nullopt;
-    standardised = standardised.substr(0, standardised.find('\r'));
+std::optional<Place> TokenPlace(std::int16_t token) {
+    using orvane_module::engine;
+    if (token < 1 || token > engine.tokenCount) return std::nullopt;
     std::size_t start = 0;
-    for (int token = 1; token < number; ++token) {
-        const auto space = standardised.find(' ', start);
-        if (space == std::string_view::npos) return std::nullopt;
-        start = space + 1;
-    }
-    const auto end = standardised.find(' ', start);
-    const std::size_t length = (end == std::string_view::npos ? standardised.size() : end) - start;
+    for (std::int16_t k = 0; k + 1 < token; ++k) start += engine.tokens[k].size() + 1;
+    const std::size_t length = engine.tokens[token - 1].size();
     if (length == 0) return std::nullopt;
     return Place{start, length};
 }
 
 std::string PlaceLines(std::string_view standardised, Place place) {
-    const std::string_view line = standardised.substr(0, standardised.find('\r'));
     std::string lines(indent);
-    for (const char c : line) {
-        const auto byte = static_cast<unsigned char>(c);
-        lines += byte < 0x20 || byte == 0x7f ? '?' : c;
-    }
+    lines += Harmless(standardised.substr(0, standardised.find('\r')));
     lines += '\n';
     lines += indent;
     // Everything before the place is ASCII: one byte is one column.
@@ -69,6 +80,36 @@ std::string PlaceLines(std::string_view standardised, Place place) {
     if (place.length > 1) lines.append(place.length - 1, '~');
     lines += '\n';
     return lines;
+}
+
+std::string Harmless(std::string_view text) {
+    std::string shown;
+    shown.reserve(text.size());
+    while (!text.empty()) {
+        const auto byte = static_cast<unsigned char>(text[0]);
+        std::size_t length = 1;
+        if (byte < 0x20 || byte == 0x7f) {
+            shown += '?';
+        } else if (byte < 0x80) {
+            shown += text[0];
+        } else {
+            char32_t code = 0;
+            const std::size_t character = LocaleIsUtf8() ? Utf8Character(text, code) : 0;
+            if (character == 0) {
+                shown += '?';
+            } else {
+                // A C1 control is one character shown as one "?".
+                length = character;
+                if (code <= 0x9f) {
+                    shown += '?';
+                } else {
+                    shown.append(text.substr(0, character));
+                }
+            }
+        }
+        text.remove_prefix(length);
+    }
+    return shown;
 }
 
 }  // namespace orvane_terminal

@@ -3,10 +3,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Where a message points in the standardised text, shown under the message
-// as compilers show it: the text, and a caret line under the place.
+// as compilers show it: the text, and a caret line under the place; and
+// text from the input made harmless for a terminal.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,14 +21,19 @@ struct Place {
     std::size_t length = 0;
 };
 
-// The token that a message names by its 1-based number ("Token 3 is not
-// recognised"), in the standardised text, whose tokens stand between single
-// spaces; none for a message that names no token.
-std::optional<Place> NamedToken(std::string_view message, std::string_view standardised);
+// The place of the 1-based token `token` of the engine's token table in the
+// standardised text, which is its tokens joined by single spaces; none for
+// 0 or a token past the table.
+std::optional<Place> TokenPlace(std::int16_t token);
 
 // The first line of the standardised text and a caret line under the place,
-// each indented and ended. Control characters show as "?": the text goes to
-// a terminal.
+// each indented and ended, the text made harmless.
 std::string PlaceLines(std::string_view standardised, Place place);
+
+// The text with every control character (C0, DEL and C1) and every byte
+// that is no part of a character shown as "?", so that a terminal never
+// takes text from the input for a control sequence. Where the locale's
+// characters are not UTF-8, every byte past ASCII is shown so.
+std::string Harmless(std::string_view text);
 
 }  // namespace orvane_terminal

@@ -6,6 +6,7 @@
 // standard output as one line, a message to standard error with the place it
 // names; the standardised-form box and the reports go to standard output
 // when asked for; the value dialog's questions are asked on the terminal.
+// The facts come from the engine's state, the texts shown from its windows.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +18,7 @@
 #include "engine/engine_windows.h"
 #include "terminal/line_editor.h"
 #include "terminal/options.h"
+#include "terminal/output.h"
 #include "terminal/places.h"
 
 namespace orvane_terminal {
@@ -27,10 +29,12 @@ class TerminalWindows : public orvane_module::EngineWindows {
 public:
     // `asker` gives the editor of the terminal that questions are asked on,
     // or nullptr where there is none; it is called at the first question.
-    TerminalWindows(const Options& options, std::function<LineEditor*()> asker);
+    TerminalWindows(const Options& options, Output& output, std::function<LineEditor*()> asker);
 
     // One evaluation of the text, with the reports the options ask for.
     Outcome Evaluate(std::string_view expression);
+    // One evaluation of a line too long to be held.
+    Outcome EvaluateTooLong();
 
     // The expression box Text1 and the result label Label3 of mathForm1.
     std::string Text1Text() const override { return text1_; }
@@ -52,10 +56,14 @@ public:
     void ShowReportBox(const std::string& text, const std::string& title) override;
 
 private:
-    void ShowFailure(const std::string& message);
+    void PutLines(std::string_view text);
+    void ShowFailure();
 
     const Options& options_;
+    Output& output_;
     std::function<LineEditor*()> asker_;
+    // Text from the input reaches a terminal only made harmless.
+    bool toTerminal_;
     std::string text1_;
     std::string text2_;
     std::optional<Place> selection_;

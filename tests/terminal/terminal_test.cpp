@@ -189,6 +189,96 @@ const Case cases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, Runs, ::testing::ValuesIn(cases), RowName());
 
+// orvane-eval among other programs, as bash runs it: $E names it.
+struct ShellCase : Named {
+    std::string script;
+    std::string input;
+    std::string out;
+    std::string err;
+    int status = 0;
+    // The address space is limited, which a sanitizer's shadow cannot be.
+    bool limitsMemory = false;
+};
+
+class Shell : public ::testing::TestWithParam<ShellCase> {};
+
+TEST_P(Shell, MeetsPipesFilesAndTerminalsAsAFilterDoes) {
+    const ShellCase& c = GetParam();
+#ifdef ORVANE_SANITIZED
+    if (c.limitsMemory) GTEST_SKIP() << "a sanitized build cannot run with its address space limited";
+#endif
+    const orvane_test::Run run = RunProgram("/bin/bash", {"-c", c.script}, c.input, {"E=" + program, "LC_ALL=C.UTF-8"});
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_EQ(run.err, c.err);
+    EXPECT_EQ(run.status, c.status);
+}
+
+std::string Lines(int count, const std::string& line) {
+    std::string lines;
+    for (int i = 0; i < count; ++i) lines += line + "\n";
+    return lines;
+}
+
+const std::string noSpace = "orvane-eval: write error: No space left on device\n";
+const std::string closedStream = "Bad file descriptor\n";
+
+const ShellCase shellCases[] = {
+    // The first write that fails ends it, whatever it was writing.
+    {{"full_disk"}, R"(yes '1 + 1' | timeout 10 "$E" > /dev/full)", "", "", noSpace, 1},
+    {{"closed_output"}, R"(yes '1 + 1' | timeout 10 "$E" >&-)", "", "", "orvane-eval: write error: " + closedStream, 1},
+    {{"help_on_a_full_disk"}, R"("$E" --help > /dev/full)", "", "", noSpace, 1},
+    {{"version_on_closed_output"}, R"("$E" --version >&-)", "", "", "orvane-eval: write error: " + closedStream, 1},
+    // A pipe closed by its reader: quietly by SIGPIPE, or the write error
+    // where SIGPIPE is ignored. The results outgrow what a pipe holds.
+    {{"closed_pipe"},
+     R"("$E" | head -1; echo "status ${PIPESTATUS[0]}")",
+     Lines(100000, "1 + 1"),
+     "2\nstatus 141\n",
+     "",
+     0},
+    {{"closed_pipe_with_sigpipe_ignored"},
+     R"(trap '' PIPE; "$E" | head -1; echo "status ${PIPESTATUS[0]}")",
+     Lines(100000, "1 + 1"),
+     "2\nstatus 1\n",
+     "orvane-eval: write error: Broken pipe\n",
+     0},
+    // Only the real end of input ends quietly.
+    {{"input_a_folder"}, R"("$E" < /tmp)", "", "", "orvane-eval: read error: Is a directory\n", 1},
+    {{"closed_input"}, R"("$E" <&-)", "", "", "orvane-eval: read error: " + closedStream, 1},
+    // Each result reaches the reader before the next line is waited for.
+    {{"coprocess"},
+     R"(coproc P { "$E"; }
+        for line in '2 + 3' '1 / 0' '2 ^ 10'; do
+            echo "$line" >&"${P[1]}"
+            if [ "$line" != '1 / 0' ]; then read -t 10 -r answer <&"${P[0]}" && echo "answer $answer"; fi
+        done
+        eval "exec ${P[1]}>&-"
+        wait "$P_PID"; echo "status $?")",
+     "",
+     "answer 5\nanswer 1024\nstatus 1\n",
+     "orvane-eval: zero divide\n",
+     0},
+    // A line is not held whole: 50 MB of one line within 20 MB.
+    {{"endless_line"},
+     R"(head -c 50000000 /dev/zero | prlimit --as=20000000 "$E"; head -c 200000 /dev/zero | "$E" --tokens)",
+     "",
+     "nothing to see\n",
+     "orvane-eval: Expression too long\norvane-eval: Expression too long\n",
+     1,
+     true},
+    // Text from the input reaches a terminal harmless: C0 and C1 controls
+    // and bytes of no character as "?", in UTF-8 and in ASCII.
+    {{"controls_echoed_harmless"},
+     "\"$E\" \"$(printf '2 + \\302\\205\\302\\233[31m\\377\\303\\251')\"; LC_ALL=C \"$E\" '2 + \303\251'",
+     "",
+     "",
+     "orvane-eval: Invalid character at position 5\n    2 + ??[31m?\303\251\n        ^\n"
+     "orvane-eval: Invalid character at position 5\n    2 + ??\n        ^\n",
+     1},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, Shell, ::testing::ValuesIn(shellCases), RowName());
+
 TEST(Help, IsShortAndListsEveryOption) {
     const orvane_test::Run run = RunProgram(program, {"--help", "--bogus"}, "");
     EXPECT_EQ(run.status, 0);
