@@ -8,7 +8,9 @@
 //               sh -c "echo 2+3 | bc", and at least 20 times quicker than
 //               sh -c "qalc -t 2+3";
 //   many lines  100,000 lines of "17 * 3 + 2 - 8 / 4" on standard input no
-//               slower than bc on the same lines.
+//               slower than bc on the same lines, from a file and through a
+//               pipe, where orvane-eval hands on its results before each
+//               read.
 // Exits 1 when a ratio misses its mark, 2 when bc or qalc is missing.
 //   terminal_bench [ORVANE_EVAL]   (default: the one built beside it)
 #include <fcntl.h>
@@ -106,6 +108,8 @@ int main(int argc, char* argv[]) {
     const std::string qalcCall = "qalc -t 2+3";
     const std::string ourLines = Quoted(eval);
     const std::string bcLines = "bc";
+    const std::string ourPipe = "cat " + Quoted(lines) + " | " + Quoted(eval);
+    const std::string bcPipe = "cat " + Quoted(lines) + " | bc";
 
     // Each answers as it should, and every program is in the page cache.
     for (const std::string& call : {ourCall, bcCall, qalcCall}) {
@@ -123,7 +127,7 @@ int main(int argc, char* argv[]) {
         return 2;
     }
 
-    std::vector<double> our, bc, qalc, ourMany, bcMany;
+    std::vector<double> our, bc, qalc, ourMany, bcMany, ourPiped, bcPiped;
     // Each program runs first as often as second, and none right after qalc,
     // whose run leaves the caches cold.
     for (int round = 0; round < 310; ++round) {
@@ -137,6 +141,11 @@ int main(int argc, char* argv[]) {
             bcMany.push_back(Run(bcLines, lines.c_str(), "/dev/null"));
             if (round % 10 == 5) ourMany.push_back(Run(ourLines, lines.c_str(), "/dev/null"));
         }
+        if (round % 10 == 2 || round % 10 == 7) {
+            if (round % 10 == 2) ourPiped.push_back(Run(ourPipe, "/dev/null", "/dev/null"));
+            bcPiped.push_back(Run(bcPipe, "/dev/null", "/dev/null"));
+            if (round % 10 == 7) ourPiped.push_back(Run(ourPipe, "/dev/null", "/dev/null"));
+        }
     }
     std::remove(lines.c_str());
     std::remove(out.c_str());
@@ -144,16 +153,21 @@ int main(int argc, char* argv[]) {
 
     const double ourTime = Median(our), bcTime = Median(bc), qalcTime = Median(qalc);
     const double ourManyTime = Median(ourMany), bcManyTime = Median(bcMany);
+    const double ourPipedTime = Median(ourPiped), bcPipedTime = Median(bcPiped);
     std::printf("medians of %zu, %zu and %zu runs through sh -c:\n", our.size(), qalc.size(), ourMany.size());
     std::printf("  %-40s %8.2f ms\n", ourCall.c_str(), ourTime * 1e3);
     std::printf("  %-40s %8.2f ms\n", bcCall.c_str(), bcTime * 1e3);
     std::printf("  %-40s %8.2f ms\n", qalcCall.c_str(), qalcTime * 1e3);
     std::printf("  %-40s %8.2f ms\n", "orvane-eval < 100,000 lines", ourManyTime * 1e3);
     std::printf("  %-40s %8.2f ms\n", "bc < the same lines", bcManyTime * 1e3);
+    std::printf("  %-40s %8.2f ms\n", "the lines | orvane-eval", ourPipedTime * 1e3);
+    std::printf("  %-40s %8.2f ms\n", "the lines | bc", bcPipedTime * 1e3);
     std::printf("ratios:\n");
     bool held = Holds("orvane-eval / bc, one call", ourTime / bcTime, ourTime <= 1.5 * bcTime, "(at most 1.5)");
     held &= Holds("qalc / orvane-eval, one call", qalcTime / ourTime, qalcTime >= 20 * ourTime, "(at least 20)");
     held &=
         Holds("orvane-eval / bc, 100,000 lines", ourManyTime / bcManyTime, ourManyTime <= bcManyTime, "(at most 1)");
+    held &= Holds("orvane-eval / bc, the lines in a pipe", ourPipedTime / bcPipedTime, ourPipedTime <= bcPipedTime,
+                  "(at most 1)");
     return held ? 0 : 1;
 }
