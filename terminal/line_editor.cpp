@@ -38,12 +38,7 @@ volatile std::sig_atomic_t interrupted = 0;
 int InsertOffered() {
     if (offeredText == nullptr || offeredText->empty()) return 0;
     rl_insert_text(offeredText->c_str());
-    if (offeredSelected) {
-        rl_mark = 0;
-        rl_point = rl_end;
-        rl_activate_mark();
-        replaceOnTyping = true;
-    }
+    replaceOnTyping = offeredSelected;
     return 0;
 }
 
@@ -56,7 +51,6 @@ int ReadKey(std::FILE* stream) {
         if (key >= 0x20 && key != 0x7f) {
             rl_delete_text(0, rl_end);
             rl_point = 0;
-            rl_mark = 0;
         }
     }
     return key;
