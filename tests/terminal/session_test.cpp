@@ -239,11 +239,12 @@ TEST(Session, CtrlCAbandonsALineAndTypingReplacesARefusedValue) {
 TEST(Session, AsksOnTheTerminalWhenStandardErrorIsAFile) {
     const Folder folder("orvane-eval-stderr");
     const std::string log = (folder.path() / "log").string();
-    Session session(folder.path().string(), "LC_ALL=C.UTF-8 '" ORVANE_EVAL
-                                            "' --standard '<x> * 2' \"$(printf '\\302\\233')\" 2>'" +
-                                                log + "'; echo status $?");
+    const std::string command =
+        "LC_ALL=C.UTF-8 '" ORVANE_EVAL "' --standard '1 + 1' '<x> * 2' \"$(printf '\\302\\233')\"";
+    Session session(folder.path().string(), command + " 2>'" + log + "'; echo status $?");
     if (!session.Started()) GTEST_SKIP() << "no pseudo-terminal to be had";
-    ASSERT_TRUE(session.Shows("enter a value for <X>: "));
+    // What was written before stands before the question.
+    ASSERT_TRUE(session.Shows("1 + 1\r\n2\r\nenter a value for <X>: "));
     session.Type("21\r");
     EXPECT_TRUE(session.Shows("\n<x> * 2\r\nwhere    <x> = 21\r\n42\r\n?\r\nstatus 1"));
     EXPECT_EQ(session.Status(), 0);

@@ -123,6 +123,7 @@ const Case cases[] = {
      "<x> * <y>\nwhere    <x> = 4    <y> = -0.5\n-2\n",
      "",
      0},
+    {{"set_value_of_the_first_letter"}, {"--set", "A= 2 ", "<a> + 1"}, "", "3\n", "", 0},
     {{"no_terminal_no_value"}, {"--set", "x=1", "<x> + <y>"}, "", "", "orvane-eval: Missing variable value\n", 1},
     {{"set_value_refused"},
      {"--set", "x=1,5", "1 + 1"},
