@@ -47,8 +47,7 @@ std::string FirstThousandCharacters(std::string_view text) {
 }
 
 std::string DialogReply(std::string_view answer) {
-    std::string trimmed = TrimSpaces(answer);
-    if (!trimmed.empty() && IsNumber(trimmed)) return trimmed;
+    if (IsAcceptableValue(answer)) return TrimSpaces(answer);
     if (answer == noValueReply) return std::string(noValueReply);
     if (answer == "end") return orvane_test::FakeWindows::endProgram;
     return "";
