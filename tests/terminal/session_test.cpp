@@ -61,6 +61,7 @@ public:
     Session& operator=(const Session&) = delete;
 
     bool Started() const { return pid_ > 0; }
+    const std::string& Shown() const { return shown_; }
 
     void Type(const std::string& keys) const { ASSERT_EQ(write(terminal_, keys.data(), keys.size()), keys.size()); }
 
@@ -187,14 +188,14 @@ TEST(Session, AsksForValuesAsTheDialogDoesAndEndsWithCtrlD) {
 }
 
 // Expressions piped in, and a person at the terminal: the question is asked
-// there.
+// there, and results and messages come in their order.
 TEST(Session, AsksOnTheTerminalWhenTheExpressionsArePiped) {
     const std::string state = std::filesystem::temp_directory_path() / "orvane-eval-unused-state";
-    Session session(state, "printf '<x> + 1\\n2 * 2\\n' | '" ORVANE_EVAL "'; echo status $?");
+    Session session(state, "printf '<x> + 1\\n1 / 0\\n2 * 2\\n' | '" ORVANE_EVAL "'; echo status $?");
     if (!session.Started()) GTEST_SKIP() << "no pseudo-terminal to be had";
     ASSERT_TRUE(session.Shows("enter a value for <X>: "));
     session.Type("41\r");
-    EXPECT_TRUE(session.Shows("\n42\r\n4\r\nstatus 0"));
+    EXPECT_TRUE(session.Shows("\n42\r\norvane-eval: zero divide\r\n4\r\nstatus 1"));
     EXPECT_EQ(session.Status(), 0);
 }
 
@@ -274,6 +275,25 @@ TEST(Session, HistoryKeepsTheLast1000Lines) {
     std::string expected;
     for (int i = 3; i <= 1000; ++i) expected += "1 + " + std::to_string(i) + "\n";
     EXPECT_EQ(History(state.path()), expected + "2 * 2\n3 * 3\n");
+}
+
+// A history that can no longer be written is said once; the session goes on.
+TEST(Session, HistoryThatCannotBeWrittenIsSaidOnce) {
+    const Folder state("orvane-eval-lost-history");
+    Session session(state.path().string());
+    if (!session.Started()) GTEST_SKIP() << "no pseudo-terminal to be had";
+    ASSERT_TRUE(session.Shows("> "));
+    const std::filesystem::path file = state.path() / "orvane" / "history";
+    std::filesystem::remove(file);
+    std::filesystem::create_directory(file);
+    session.Type("1 + 1\r");
+    ASSERT_TRUE(
+        session.Shows("orvane-eval: the history is not kept: " + file.string() + ": Is a directory\r\n2\r\n> "));
+    session.Type("2 + 2\r");
+    ASSERT_TRUE(session.Shows("\n4\r\n> "));
+    session.Type("\x04");
+    EXPECT_EQ(session.Status(), 0);
+    EXPECT_TRUE(session.Shown().find("history is not kept", session.Shown().find("\n2\r\n")) == std::string::npos);
 }
 
 // A home that does not exist is not made, nor a relative state folder: the

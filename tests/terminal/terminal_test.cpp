@@ -87,6 +87,12 @@ const Case cases[] = {
      "",
      "orvane-eval: Token 3 is not recognised\n    2 + foo * 3\n        ^~~\n",
      1},
+    {{"token_of_two_characters"},
+     {"2 + ab"},
+     "",
+     "",
+     "orvane-eval: Token 3 is not recognised\n    2 + ab\n        ^~\n",
+     1},
     {{"missing_argument"}, {"2 *"}, "", "", "orvane-eval: Missing argument at token 2\n    2 *\n      ^\n", 1},
     {{"missing_operator"}, {"2   3"}, "", "", "orvane-eval: Missing operator at token 2\n    2 3\n      ^\n", 1},
     {{"empty_parentheses"},
@@ -270,10 +276,12 @@ const ShellCase shellCases[] = {
     // Text from the input reaches a terminal harmless: C0 and C1 controls
     // and bytes of no character as "?", in UTF-8 and in ASCII.
     {{"controls_echoed_harmless"},
-     "\"$E\" \"$(printf '2 + \\302\\205\\302\\233[31m\\377\\303\\251')\"; LC_ALL=C \"$E\" '2 + \303\251'",
+     "\"$E\" \"$(printf '2 + \\302\\205\\302\\233[31m\\377\\355\\240\\200\\303\\251')\"\n"
+     "for locale in C xx_XX.UTF-8; do LC_ALL=$locale \"$E\" '2 + \303\251'; done",
      "",
      "",
-     "orvane-eval: Invalid character at position 5\n    2 + ??[31m?\303\251\n        ^\n"
+     "orvane-eval: Invalid character at position 5\n    2 + ??[31m????\303\251\n        ^\n"
+     "orvane-eval: Invalid character at position 5\n    2 + ??\n        ^\n"
      "orvane-eval: Invalid character at position 5\n    2 + ??\n        ^\n",
      1},
 };
