@@ -53,8 +53,9 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     PreferX11();
-    orvane_ui::LimitFontsToWindowFaces();
+    orvane_ui::WindowFontSet fonts(argc, argv);
     QApplication app(argc, argv);
+    fonts.MakeCurrent();
     display.reset();
     QGuiApplication::setDesktopFileName(QStringLiteral(ORVANE_APP_ID));
     orvane_ui::mathForm1 window;

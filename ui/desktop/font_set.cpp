@@ -12,8 +12,11 @@
 #include <QString>
 #include <algorithm>
 #include <memory>
+#include <system_error>
+#include <thread>
 
 #include "ui/desktop/faces.h"
+#include "ui/desktop/platform_theme.h"
 
 namespace orvane_ui {
 
@@ -178,13 +181,13 @@ void CopyFontsOutOfCaches(FcConfig* config) {
     }
 }
 
-}  // namespace
-
-bool LimitFontsToWindowFaces() {
-    // The system's configuration with the user's, as fontconfig loads it by
-    // default (a minimal one where it cannot be read).
-    const ConfigOwner config(FcInitLoadConfig());
-    if (config == nullptr) return false;
+// The system's configuration with the user's, as fontconfig loads it by
+// default (a minimal one where it cannot be read), limited to the selected
+// families; none where the limit would lose a face or glyphs. Touches no
+// configuration but its own, so it may run beside the toolkit's start.
+ConfigOwner LimitedConfig() {
+    ConfigOwner config(FcInitLoadConfig());
+    if (config == nullptr) return nullptr;
     const Selection selection = SelectFamilies(config.get());
     // No rescan: fontconfig would bring back its default configuration when
     // fonts are installed while the program runs.
@@ -193,9 +196,50 @@ bool LimitFontsToWindowFaces() {
     const bool limited =
         FcConfigParseAndLoadFromMemory(config.get(), reinterpret_cast<const FcChar8*>(rules.constData()), FcTrue) &&
         FcConfigBuildFonts(config.get()) && HoldsEveryFaceAndGlyph(config.get(), selection.platform);
-    if (limited) CopyFontsOutOfCaches(config.get());
-    // The current configuration holds a reference of its own.
-    return limited && FcConfigSetCurrent(config.get());
+    if (!limited) return nullptr;
+    CopyFontsOutOfCaches(config.get());
+    return config;
+}
+
+// The current configuration holds a reference of its own.
+bool SetCurrent(const ConfigOwner& config) { return config != nullptr && FcConfigSetCurrent(config.get()); }
+
+}  // namespace
+
+bool LimitFontsToWindowFaces() { return SetCurrent(LimitedConfig()); }
+
+struct WindowFontSet::Worker {
+    ConfigOwner config;
+    std::thread thread;
+};
+
+WindowFontSet::WindowFontSet(int argc, char* argv[]) {
+    if (ThemeMayResolveFontsWhileStarting(argc, argv)) {
+        limited_ = LimitFontsToWindowFaces();
+        return;
+    }
+    worker_ = std::make_unique<Worker>();
+    try {
+        worker_->thread = std::thread([config = &worker_->config] { *config = LimitedConfig(); });
+        onWorker_ = true;
+    } catch (const std::system_error&) {
+        // No thread to be had: read at once.
+        worker_.reset();
+        limited_ = LimitFontsToWindowFaces();
+    }
+}
+
+WindowFontSet::~WindowFontSet() {
+    if (worker_ != nullptr && worker_->thread.joinable()) worker_->thread.join();
+}
+
+bool WindowFontSet::MakeCurrent() {
+    if (worker_ != nullptr) {
+        worker_->thread.join();
+        limited_ = SetCurrent(worker_->config);
+        worker_.reset();
+    }
+    return limited_;
 }
 
 QStringList WindowFontFamilies() { return SelectFamilies(FcConfigGetCurrent()).accepted; }
