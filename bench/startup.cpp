@@ -490,7 +490,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (environmentNames.empty()) environmentNames.push_back("nobus");
-    // Programs of the same name, such as two builds of one, by their folder too.
+    // Programs of the same name, such as two builds of one, by their paths.
     std::vector<std::string> names;
     for (const std::string& program : programs) {
         const std::filesystem::path path(program);
