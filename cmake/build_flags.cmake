@@ -29,6 +29,12 @@ if(ORVANE_SANITIZE)
                                                       -fno-sanitize-recover=all)
   target_link_options(orvane_build_flags INTERFACE -fsanitize=address,undefined)
 endif()
+# The one thread beside the user interface's, at start-up, checked by the
+# start-up under ThreadSanitizer.
+if(ORVANE_SANITIZE_THREADS)
+  target_compile_options(orvane_build_flags INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
+  target_link_options(orvane_build_flags INTERFACE -fsanitize=thread)
+endif()
 if(ORVANE_FUZZ)
   target_compile_options(orvane_build_flags INTERFACE -fsanitize=fuzzer-no-link)
 endif()

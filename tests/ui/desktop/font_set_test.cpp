@@ -9,7 +9,10 @@
 // Run as "font_set_test --capture DIR [--every-font]" it saves pictures of
 // the windows in DIR instead, which the look test compares; run as
 // "font_set_test --report [--every-font] [--install-late FONT DIR]" it writes
-// what the windows would show, under the fontconfig configuration it is given.
+// what the windows would show, under the fontconfig configuration it is given;
+// "font_set_test --report --threaded" writes the same after the program's own
+// start, with the configuration read beside the application object's, and
+// names the platform theme plugin loaded (tests/desktop/themes_test.sh).
 #include <QApplication>
 #include <QClipboard>
 #include <QDateTime>
@@ -118,6 +121,48 @@ bool WaitForClock(qint64 seconds) {
 // for each face of the windows, the font used, its pitch and whether typed
 // characters get glyphs. A font file given with --install-late is copied into
 // a font folder after the set-up and before the first use of a font.
+// The platform theme plugin the process has loaded, by file name; "none".
+QString ThemePlugin() {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly | QIODevice::Text)) return QStringLiteral("unknown");
+    const QRegularExpression plugin(QStringLiteral("/platformthemes/([^/]+)$"));
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        const QRegularExpressionMatch match = plugin.match(QString::fromUtf8(line));
+        if (match.hasMatch()) return match.captured(1);
+    }
+    return QStringLiteral("none");
+}
+
+// The windows' faces, as Report() writes them.
+void WriteFaces(QTextStream& out, bool limited) {
+    out << "limited " << (limited ? "yes" : "no") << '\n';
+    out << "families " << KnownFamilies().join(QLatin1Char(',')) << '\n';
+    out << "platform " << QFontInfo(QApplication::font()).family() << '\n';
+    using orvane_ui::Face;
+    for (const Face face : {Face::Sans, Face::Mono, Face::WideSans}) {
+        const QFont font = orvane_ui::FaceFont(face, 9.75);
+        const QFontInfo used(font);
+        out << "face " << used.family() << (used.fixedPitch() ? " fixed" : " proportional")
+            << (HasGlyphs(typedBeyondAscii, font) ? " glyphs" : " boxes") << '\n';
+    }
+}
+
+// The program's start, then what Report() writes, where the configuration
+// was read and the theme loaded.
+int ReportThreaded() {
+    int argc = 1;
+    char name[] = "font_set_test";
+    char* argv[] = {name, nullptr};
+    orvane_ui::WindowFontSet fonts(argc, argv);
+    QApplication app(argc, argv);
+    const bool limited = fonts.MakeCurrent();
+    QTextStream out(stdout);
+    WriteFaces(out, limited);
+    out << "read " << (fonts.OnWorker() ? "beside the application" : "before the application") << '\n';
+    out << "theme " << ThemePlugin() << '\n';
+    return 0;
+}
+
 int Report(bool everyFont, const QString& lateFont, const QString& lateFolder) {
     const qint64 start = QDateTime::currentSecsSinceEpoch();
     const bool limited = !everyFont && orvane_ui::LimitFontsToWindowFaces();
@@ -133,16 +178,8 @@ int Report(bool everyFont, const QString& lateFont, const QString& lateFolder) {
     char* argv[] = {name, nullptr};
     QApplication app(argc, argv);
     QTextStream out(stdout);
-    out << "limited " << (limited ? "yes" : "no") << '\n';
-    out << "families " << KnownFamilies().join(QLatin1Char(',')) << '\n';
-    out << "platform " << QFontInfo(QApplication::font()).family() << '\n';
-    using orvane_ui::Face;
-    for (const Face face : {Face::Sans, Face::Mono, Face::WideSans}) {
-        const QFont font = orvane_ui::FaceFont(face, 9.75);
-        const QFontInfo used(font);
-        out << "face " << used.family() << (used.fixedPitch() ? " fixed" : " proportional")
-            << (HasGlyphs(typedBeyondAscii, font) ? " glyphs" : " boxes") << '\n';
-    }
+    WriteFaces(out, limited);
+    out << "theme " << ThemePlugin() << '\n';
     return 0;
 }
 
@@ -447,6 +484,9 @@ private slots:
 int main(int argc, char* argv[]) {
     if (argc >= 3 && qstrcmp(argv[1], "--capture") == 0) {
         return Capture(QString::fromLocal8Bit(argv[2]), argc > 3 && qstrcmp(argv[3], "--every-font") == 0);
+    }
+    if (argc >= 3 && qstrcmp(argv[1], "--report") == 0 && qstrcmp(argv[2], "--threaded") == 0) {
+        return ReportThreaded();
     }
     if (argc >= 2 && qstrcmp(argv[1], "--report") == 0) {
         const bool everyFont = argc >= 3 && qstrcmp(argv[2], "--every-font") == 0;
