@@ -35,16 +35,24 @@ start_xvfb "$work"
 unset WAYLAND_DISPLAY QT_STYLE_OVERRIDE QT_SCALE_FACTOR FC_DEBUG XDG_CURRENT_DESKTOP KDE_FULL_SESSION KDE_SESSION_VERSION
 export QT_QPA_PLATFORM=xcb
 
+# The toolkit's version, which decides what some themes do as they start.
+qt=$(QT_QPA_PLATFORM=offscreen "$report" --report --threaded | sed -n 's/^qt //p')
+from_6_5() { [ "$(printf '%s\n' 6.5 "$qt" | sort -V | head -n1)" = 6.5 ]; }
+
 # theme plugin read: the name QT_QPA_PLATFORMTHEME gives, the plugin that
 # must load ("none" for the toolkit's own), and where the configuration is
 # read ("beside" or "before" the application object).
 themes=("generic none beside")
 plugin_of() { compgen -G "/usr/lib/*/qt6/plugins/platformthemes/$1" >/dev/null; }
-plugin_of libqgtk3.so && themes+=("gtk3 libqgtk3.so beside")
+# From Qt 6.5 on GTK 3's theme reads GTK's fonts while the application object
+# is made.
+gtk3_read=beside
+from_6_5 && gtk3_read=before
+plugin_of libqgtk3.so && themes+=("gtk3 libqgtk3.so $gtk3_read")
 plugin_of libqxdgdesktopportal.so && themes+=("xdgdesktopportal libqxdgdesktopportal.so beside")
 # qt6ct asks for the application's font while the application object is made.
 plugin_of libqt6ct.so && themes+=("qt6ct libqt6ct.so before")
-plugin_of KDEPlasmaPlatformTheme6.so && themes+=("kde KDEPlasmaPlatformTheme6.so before")
+plugin_of KDEPlasmaPlatformTheme6.so && themes+=("kde KDEPlasmaPlatformTheme6.so beside")
 
 faults=0
 for entry in "${themes[@]}"; do

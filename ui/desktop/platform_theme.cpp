@@ -11,6 +11,8 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVersionNumber>
+#include <QtGlobal>
 #include <algorithm>
 #include <array>
 
@@ -19,18 +21,22 @@ namespace orvane_ui {
 namespace {
 
 // The theme plugins Debian ships for Qt 6, by file, with the names they
-// answer to, and whether each resolves a font in its constructor, which
-// runs inside the application object's (seen by breaking on fontconfig's
-// entry points during that constructor).
+// answer to, and from which Qt version on each resolves a font in its
+// constructor, which runs inside the application object's (seen by breaking
+// on fontconfig's entry points during that constructor, in Qt 6.4 and 6.8).
 struct KnownPlugin {
     const char* file;
     std::array<const char*, 3> names;
-    bool resolvesFont;
+    QVersionNumber resolvesFontFrom;  // null: never
 };
-constexpr KnownPlugin knownPlugins[] = {
-    {"libqgtk3.so", {"gtk3"}, false},
-    {"libqxdgdesktopportal.so", {"xdgdesktopportal", "flatpak", "snap"}, false},
-    {"libqt6ct.so", {"qt6ct"}, true},  // asks for the application's font
+const KnownPlugin knownPlugins[] = {
+    // From 6.5 on the theme reads GTK's fonts and colours as it starts; 6.4
+    // does not, 6.8 does.
+    {"libqgtk3.so", {"gtk3"}, QVersionNumber(6, 5)},
+    {"libqxdgdesktopportal.so", {"xdgdesktopportal", "flatpak", "snap"}, QVersionNumber()},
+    {"KDEPlasmaPlatformTheme6.so", {"kde"}, QVersionNumber()},
+    // Asks for the application's font (qt6ct 0.7); its version is not known here.
+    {"libqt6ct.so", {"qt6ct"}, QVersionNumber(6)},
 };
 
 // Every name the toolkit may try, and more: the user's choice, then those of
@@ -65,6 +71,7 @@ QStringList PluginFolders() {
 }  // namespace
 
 bool ThemeMayResolveFontsWhileStarting(int argc, char* argv[]) {
+    const QVersionNumber qt = QVersionNumber::fromString(QLatin1String(qVersion()));
     const QStringList names = ThemeNames(argc, argv);
     const QStringList folders = PluginFolders();
     for (const QString& folder : folders) {
@@ -75,7 +82,7 @@ bool ThemeMayResolveFontsWhileStarting(int argc, char* argv[]) {
                 std::find_if(std::begin(knownPlugins), std::end(knownPlugins),
                              [&](const KnownPlugin& plugin) { return file == QLatin1String(plugin.file); });
             if (known == std::end(knownPlugins)) return true;  // a plugin whose names and ways are unknown
-            if (!known->resolvesFont) continue;
+            if (known->resolvesFontFrom.isNull() || qt < known->resolvesFontFrom) continue;
             for (const char* name : known->names) {
                 if (name != nullptr && names.contains(QLatin1String(name), Qt::CaseInsensitive)) return true;
             }

@@ -11,7 +11,8 @@ namespace orvane_ui {
 // Whether a theme plugin that may load, by the user's choice
 // (QT_QPA_PLATFORMTHEME, -platformtheme) or the desktop's
 // (XDG_CURRENT_DESKTOP), resolves a font while the application object is
-// made, or may do so: qt6ct does, and so may any plugin not known here.
+// made, or may do so: qt6ct does, GTK 3's does from Qt 6.5 on, and so may
+// any plugin not known here.
 bool ThemeMayResolveFontsWhileStarting(int argc, char* argv[]);
 
 }  // namespace orvane_ui

@@ -160,6 +160,7 @@ int ReportThreaded() {
     WriteFaces(out, limited);
     out << "read " << (fonts.OnWorker() ? "beside the application" : "before the application") << '\n';
     out << "theme " << ThemePlugin() << '\n';
+    out << "qt " << qVersion() << '\n';
     return 0;
 }
 
