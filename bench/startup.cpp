@@ -333,6 +333,7 @@ pid_t StartService(const Environment& environment, const std::vector<std::string
         freopen("/dev/null", "w", stdout);
         freopen("/dev/null", "w", stderr);
         std::vector<char*> argv;
+        argv.reserve(command.size() + 1);
         for (const std::string& arg : command) argv.push_back(const_cast<char*>(arg.c_str()));
         argv.push_back(nullptr);
         execv(argv[0], argv.data());
@@ -437,7 +438,7 @@ std::string Release() {
     }
     const std::string qt = Output("readlink -f /usr/lib/*/libQt6Core.so.6 2>/dev/null");
     const std::size_t at = qt.find(".so.");
-    if (at != std::string::npos) release += ", Qt " + qt.substr(at + 4, qt.find_first_of("\n", at) - at - 4);
+    if (at != std::string::npos) release += ", Qt " + qt.substr(at + 4, qt.find('\n', at) - at - 4);
     return release;
 }
 
@@ -507,6 +508,7 @@ int main(int argc, char** argv) {
         fontSets.push_back(ManyFontsConfig(fontsDir, fontFolder));
     }
     std::vector<Environment> environments;
+    environments.reserve(environmentNames.size());
     for (const std::string& name : environmentNames) environments.push_back(MakeEnvironment(name));
     std::vector<Subject> subjects;
     for (const Environment& environment : environments) {
@@ -514,7 +516,10 @@ int main(int argc, char** argv) {
         for (const std::string& fontSet : fontSets) {
             const std::string suffix = fontSet.empty() ? "" : " +fonts";
             for (std::size_t i = 0; i < programs.size(); ++i) {
-                subjects.push_back({programs[i], fontSet, &environment, names[i] + suffix + place});
+                std::string label = names[i];
+                label += suffix;
+                label += place;
+                subjects.push_back({programs[i], fontSet, &environment, label});
             }
         }
     }
