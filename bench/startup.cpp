@@ -8,7 +8,8 @@
 //   startup [--rounds N] [--peers] [--fonts DIR] [--env NAME,...] PROGRAM...
 //
 // Starts its own Xvfb, then runs the programs interleaved (A B A B ...),
-// each with a fresh temporary HOME, in C.UTF-8, after one warm-up round.
+// each with a fresh temporary HOME, in C.UTF-8, after one warm-up round; the
+// font caches are up to date and shared, as a user's are.
 // With --fonts, every program also runs with the fonts of DIR added to the
 // system's through a fontconfig file of the benchmark's own (A B A' B' ...):
 // how start-up grows with the fonts a desktop has. With --env, every
@@ -132,7 +133,8 @@ class Display {
 public:
     Display(const Display&) = delete;
     Display& operator=(const Display&) = delete;
-    explicit Display(const std::string& name) : name_(name) {
+    // `cache` is the programs' cache folder, the same for every run.
+    Display(const std::string& name, const std::string& cache) : name_(name), cache_(cache) {
         for (int attempt = 0; attempt < 100; ++attempt) {
             connection_ = xcb_connect(name.c_str(), nullptr);
             if (!xcb_connection_has_error(connection_)) break;
@@ -174,10 +176,10 @@ public:
             setenv("DISPLAY", name_.c_str(), 1);
             setenv("QT_QPA_PLATFORM", "xcb", 1);
             setenv("LANG", "C.UTF-8", 1);
-            for (const char* name : {"LC_ALL", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_CURRENT_DESKTOP",
-                                     "XDG_SESSION_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION",
-                                     "KDE_SESSION_VERSION", "QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE", "GTK_THEME",
-                                     "NO_AT_BRIDGE", "QT_ACCESSIBILITY", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON"}) {
+            for (const char* name :
+                 {"LC_ALL", "XDG_CONFIG_HOME", "XDG_CURRENT_DESKTOP", "XDG_SESSION_DESKTOP", "DESKTOP_SESSION",
+                  "KDE_FULL_SESSION", "KDE_SESSION_VERSION", "QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE", "GTK_THEME",
+                  "NO_AT_BRIDGE", "QT_ACCESSIBILITY", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON"}) {
                 unsetenv(name);
             }
             if (environment.busAddress.empty()) {
@@ -187,6 +189,7 @@ public:
             }
             for (const auto& [name, value] : environment.variables) setenv(name.c_str(), value.c_str(), 1);
             if (!fontconfigFile.empty()) setenv("FONTCONFIG_FILE", fontconfigFile.c_str(), 1);
+            setenv("XDG_CACHE_HOME", cache_.c_str(), 1);
             freopen("/dev/null", "w", stdout);
             freopen("/dev/null", "w", stderr);
             execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
@@ -265,6 +268,7 @@ private:
     }
 
     std::string name_;
+    std::string cache_;
     xcb_connection_t* connection_ = nullptr;
     xcb_window_t root_ = 0;
     uint8_t damageEvent_ = 0;
@@ -534,10 +538,18 @@ int main(int argc, char** argv) {
                static_cast<char*>(nullptr));
         _exit(127);
     }
+    // A user's font caches are up to date: where a font folder is newer than
+    // the system's cache of it, fontconfig would scan it in every run with a
+    // fresh HOME, so the runs share a cache folder that fc-cache fills first.
+    const std::string cache = TempDir("orvane-cache-");
+    for (const std::string& fontSet : fontSets) {
+        Output("XDG_CACHE_HOME='" + cache + "' " + (fontSet.empty() ? "" : "FONTCONFIG_FILE='" + fontSet + "' ") +
+               "fc-cache >/dev/null 2>&1");
+    }
     int failures = 0;
     std::map<std::string, std::vector<Sample>> samples;
     {
-        Display x(display);
+        Display x(display, cache);
         for (int round = 0; round <= rounds; ++round) {  // round 0 warms up
             for (const Subject& subject : subjects) {
                 const auto sample = x.Run(subject.program, subject.fontconfigFile, *subject.environment);
@@ -635,5 +647,6 @@ int main(int argc, char** argv) {
         return index % perEnvironment >= programCount ? subjects[index - programCount].label : std::string();
     });
     if (!fontFolder.empty()) std::filesystem::remove_all(fontFolder);
+    std::filesystem::remove_all(cache);
     return failures ? 1 : 0;
 }
