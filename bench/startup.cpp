@@ -18,7 +18,9 @@
 //   a11y      a session bus with an accessibility bus registered and no
 //             screen reader, as every desktop session has
 //   gnome     that, and GNOME's desktop name: Qt's GTK 3 theme where installed
-//   gnome-qt  that, with Qt's own GNOME theme chosen by QT_QPA_PLATFORMTHEME
+//   gnome-qt  a11y's, with Qt's own GNOME theme chosen by QT_QPA_PLATFORMTHEME;
+//             without GNOME's desktop name, under which Qt loads GTK 3's
+//             theme plugin whatever that variable names
 //   kde       that, and KDE's desktop names: KDE's platform theme
 // An X client of its own watches the root window: CreateNotify of a
 // top-level window puts a damage watch on it, MapNotify marks "mapped", the
