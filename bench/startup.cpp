@@ -59,6 +59,7 @@ using Clock = std::chrono::steady_clock;
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
 struct Sample {
+    int round = 0;
     double mapMs = 0, paintMs = 0, frameMs = 0;
     double cpuPaintMs = 0, cpuSecondMs = 0;
     double rssMiB = 0, pssMiB = 0, dirtyMiB = 0;
@@ -110,14 +111,17 @@ std::string TempDir(const char* prefix) {
 }
 
 // The platform theme plugin the process has mapped, by file name.
+// "not Qt" for a program without Qt's GUI library.
 std::string ThemePlugin(pid_t pid) {
     std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
     std::string line;
+    bool qt = false;
     while (std::getline(maps, line)) {
         const std::size_t at = line.find("/platformthemes/");
         if (at != std::string::npos) return line.substr(at + std::strlen("/platformthemes/"));
+        qt = qt || line.find("/libQt6Gui.so") != std::string::npos;
     }
-    return "";
+    return qt ? "" : "not Qt";
 }
 
 // The toolkit's built-in theme an environment selects where no plugin loads.
@@ -560,7 +564,10 @@ int main(int argc, char** argv) {
                     ++failures;
                     continue;
                 }
-                if (round > 0) samples[subject.label].push_back(*sample);
+                if (round > 0) {
+                    samples[subject.label].push_back(*sample);
+                    samples[subject.label].back().round = round;
+                }
             }
         }
     }
@@ -637,11 +644,43 @@ int main(int argc, char** argv) {
     // The floor is the second program named (bare_window); here, with the
     // same fonts in the same environment.
     const std::size_t programCount = programs.size();
+    const auto floorOf = [&](const Subject& subject) {
+        const auto index = static_cast<std::size_t>(&subject - subjects.data());
+        return subjects[index - index % programCount + 1].label;
+    };
     if (programCount > 1) {
-        printRatios("ratios to the floor with the same fonts in the same environment", [&](const Subject& subject) {
-            const auto index = static_cast<std::size_t>(&subject - subjects.data());
-            return subjects[index - index % programCount + 1].label;
-        });
+        printRatios("ratios to the floor with the same fonts in the same environment", floorOf);
+        // On a busy machine the speed drifts from round to round: each round's
+        // ratio to the floor run just before or after it, and their median.
+        std::printf("\nper-round ratios to the floor, median [min, max]:\n%-59s", "program");
+        for (const Column& c : columns) {
+            if (c.field == &Sample::mapMs || c.field == &Sample::paintMs || c.field == &Sample::frameMs) {
+                std::printf(" %22s", c.name);
+            }
+        }
+        std::printf("\n");
+        for (const Subject& subject : subjects) {
+            const std::string base = floorOf(subject);
+            if (base == subject.label) continue;
+            std::printf("%-59s", subject.label.c_str());
+            for (const SampleField field : {&Sample::mapMs, &Sample::paintMs, &Sample::frameMs}) {
+                std::vector<double> ratios;
+                for (const Sample& sample : samples[subject.label]) {
+                    for (const Sample& floor : samples[base]) {
+                        if (floor.round == sample.round && floor.*field > 0)
+                            ratios.push_back(sample.*field / floor.*field);
+                    }
+                }
+                char cell[64] = "-";
+                if (!ratios.empty()) {
+                    std::snprintf(cell, sizeof cell, "%.2f [%.2f, %.2f]", Median(ratios),
+                                  *std::min_element(ratios.begin(), ratios.end()),
+                                  *std::max_element(ratios.begin(), ratios.end()));
+                }
+                std::printf(" %22s", cell);
+            }
+            std::printf("\n");
+        }
     }
     printRatios("ratios of +fonts to the system's fonts", [&](const Subject& subject) {
         const auto index = static_cast<std::size_t>(&subject - subjects.data());
