@@ -508,7 +508,7 @@ int main(int argc, char** argv) {
         const bool shared = std::count_if(programs.begin(), programs.end(), [&](const std::string& other) {
                                 return std::filesystem::path(other).filename() == path.filename();
                             }) > 1;
-        names.push_back(shared ? (path.parent_path().filename() / path.filename()).string() : path.filename().string());
+        names.push_back(shared ? program : path.filename().string());
     }
 
     std::vector<std::string> fontSets = {""};
