@@ -413,10 +413,11 @@ Environment MakeEnvironment(const std::string& name) {
         std::exit(2);
     }
     StartBuses(environment);
-    if (name == "gnome" || name == "gnome-qt") {
+    if (name == "gnome") {
         environment.variables = {
             {"XDG_CURRENT_DESKTOP", "GNOME"}, {"XDG_SESSION_DESKTOP", "gnome"}, {"DESKTOP_SESSION", "gnome"}};
-        if (name == "gnome-qt") environment.variables.emplace_back("QT_QPA_PLATFORMTHEME", "gnome");
+    } else if (name == "gnome-qt") {
+        environment.variables = {{"QT_QPA_PLATFORMTHEME", "gnome"}};
     } else if (name == "kde") {
         environment.variables = {{"XDG_CURRENT_DESKTOP", "KDE"},
                                  {"XDG_SESSION_DESKTOP", "KDE"},
