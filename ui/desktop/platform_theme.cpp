@@ -27,16 +27,16 @@ namespace {
 struct KnownPlugin {
     const char* file;
     std::array<const char*, 3> names;
-    QVersionNumber resolvesFontFrom;  // null: never
+    int resolvesFontFrom;  // as QT_VERSION_CHECK gives it; 0: never
 };
-const KnownPlugin knownPlugins[] = {
+constexpr KnownPlugin knownPlugins[] = {
     // From 6.5 on the theme reads GTK's fonts and colours as it starts; 6.4
     // does not, 6.8 does.
-    {"libqgtk3.so", {"gtk3"}, QVersionNumber(6, 5)},
-    {"libqxdgdesktopportal.so", {"xdgdesktopportal", "flatpak", "snap"}, QVersionNumber()},
-    {"KDEPlasmaPlatformTheme6.so", {"kde"}, QVersionNumber()},
+    {"libqgtk3.so", {"gtk3"}, QT_VERSION_CHECK(6, 5, 0)},
+    {"libqxdgdesktopportal.so", {"xdgdesktopportal", "flatpak", "snap"}, 0},
+    {"KDEPlasmaPlatformTheme6.so", {"kde"}, 0},
     // Asks for the application's font (qt6ct 0.7); its version is not known here.
-    {"libqt6ct.so", {"qt6ct"}, QVersionNumber(6)},
+    {"libqt6ct.so", {"qt6ct"}, QT_VERSION_CHECK(6, 0, 0)},
 };
 
 // Every name the toolkit may try, and more: the user's choice, then those of
@@ -71,7 +71,9 @@ QStringList PluginFolders() {
 }  // namespace
 
 bool ThemeMayResolveFontsWhileStarting(int argc, char* argv[]) {
-    const QVersionNumber qt = QVersionNumber::fromString(QLatin1String(qVersion()));
+    // The Qt the program runs with, which may be newer than the one it was built with.
+    const QVersionNumber version = QVersionNumber::fromString(QLatin1String(qVersion()));
+    const int qt = QT_VERSION_CHECK(version.majorVersion(), version.minorVersion(), version.microVersion());
     const QStringList names = ThemeNames(argc, argv);
     const QStringList folders = PluginFolders();
     for (const QString& folder : folders) {
@@ -82,7 +84,7 @@ bool ThemeMayResolveFontsWhileStarting(int argc, char* argv[]) {
                 std::find_if(std::begin(knownPlugins), std::end(knownPlugins),
                              [&](const KnownPlugin& plugin) { return file == QLatin1String(plugin.file); });
             if (known == std::end(knownPlugins)) return true;  // a plugin whose names and ways are unknown
-            if (known->resolvesFontFrom.isNull() || qt < known->resolvesFontFrom) continue;
+            if (known->resolvesFontFrom == 0 || qt < known->resolvesFontFrom) continue;
             for (const char* name : known->names) {
                 if (name != nullptr && names.contains(QLatin1String(name), Qt::CaseInsensitive)) return true;
             }
