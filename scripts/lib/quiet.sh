@@ -19,22 +19,23 @@ quietly() {
 }
 
 # build_preset PRESET DIR [TARGET...]: configures and builds one preset of
-# CMakePresets.json into DIR, quietly, then shows any compiler warning. The
-# presets name no generator, so that each machine uses its own: Ninja where
-# it is installed. A build folder keeps the generator it was first
-# configured with.
+# CMakePresets.json into DIR, quietly, then shows any compiler warning.
 build_preset() {
   local preset=$1 dir=$2
   shift 2
   local targets=()
   (($# == 0)) || targets=(--target "$@")
   mkdir -p "$dir"
+  # A folder that an older checkout configured with another generator
+  # starts afresh, as CMake keeps the first one.
+  if [ -f "$dir/CMakeCache.txt" ] && ! grep -qx 'CMAKE_GENERATOR:INTERNAL=Ninja' "$dir/CMakeCache.txt"; then
+    rm -rf "$dir/CMakeCache.txt" "$dir/CMakeFiles"
+  fi
   quietly "$dir/build.log" configure_and_build "$preset" "${targets[@]}"
   grep -E 'warning:' "$dir/build.log" || true
 }
 configure_and_build() {
-  local preset=$1 generator=()
+  local preset=$1
   shift
-  [ -n "${CMAKE_GENERATOR:-}" ] || ! command -v ninja >/dev/null || generator=(env CMAKE_GENERATOR=Ninja)
-  "${generator[@]}" cmake --preset "$preset" && cmake --build --preset "$preset" -j"$(nproc)" "$@"
+  cmake --preset "$preset" && cmake --build --preset "$preset" "$@"
 }
