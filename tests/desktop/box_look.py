@@ -20,11 +20,22 @@ portable pixmaps, as screen_grab writes them), as a person sees it:
       pixels change visibly. Prints the least of each and fails where the
       change is below 3:1 or thinner than two pixels anywhere.
 
+  box_look.py settle GRAB OUT BOX... [--from EARLIER BOX...]
+      grabs the screen with the program GRAB until two grabs in a row agree
+      on the frames of every BOX (their edges, three pixels out and four in)
+      and, with --from, differ visibly from the screenshot EARLIER somewhere
+      on the frame of each BOX after it; writes the last grab to OUT. Fails
+      where that does not come within ten seconds. A BOX is X,Y,WIDTH,HEIGHT.
+
 X and Y are the box's top-left pixel on the screen. A few pixels at each
 corner are left out, where a style may round its frame.
 """
 
+import os
+import subprocess
 import sys
+import tempfile
+import time
 
 CORNER = 4
 
@@ -111,11 +122,75 @@ def focus(focused, unfocused, box):
     return min(change.values()) >= 3 and min(depth.values()) >= 2
 
 
+SETTLE_SECONDS = 10
+# Pixels on either side of a box's edge that settle and change are read on.
+BAND_OUT, BAND_IN = 3, 4
+
+
+def band(box):
+    x, y, w, h = box
+    for py in range(y - BAND_OUT, y + h + BAND_OUT):
+        inner_row = y + BAND_IN <= py < y + h - BAND_IN
+        for px in range(x - BAND_OUT, x + w + BAND_OUT):
+            if not (inner_row and x + BAND_IN <= px < x + w - BAND_IN):
+                yield px, py
+
+
+def same_frames(a, b, boxes):
+    return all(a.at(*p) == b.at(*p) for box in boxes for p in band(box))
+
+
+def changed_frames(shot, earlier, boxes):
+    return all(any(distinct(shot.at(*p), earlier.at(*p)) for p in band(box)) for box in boxes)
+
+
+def settle(grab, out, boxes, earlier, changed):
+    fd, scratch = tempfile.mkstemp(suffix=".ppm", dir=os.path.dirname(os.path.abspath(out)))
+    os.close(fd)
+    deadline = time.monotonic() + SETTLE_SECONDS
+    last = None
+    try:
+        while time.monotonic() < deadline:
+            subprocess.run([grab, scratch], check=True)
+            shot = Shot(scratch)
+            if last is not None and same_frames(shot, last, boxes) and (
+                    earlier is None or changed_frames(shot, earlier, changed)):
+                os.replace(scratch, out)
+                return True
+            last = shot
+            time.sleep(0.05)
+    finally:
+        if os.path.exists(scratch):
+            os.remove(scratch)
+    if earlier is not None and last is not None and not changed_frames(last, earlier, changed):
+        print(f"the frames did not change within {SETTLE_SECONDS} s", file=sys.stderr)
+    else:
+        print(f"the frames did not settle within {SETTLE_SECONDS} s", file=sys.stderr)
+    return False
+
+
+def parse_box(text):
+    return tuple(int(v) for v in text.split(","))
+
+
+def settle_command(args):
+    grab, out, rest = args[0], args[1], args[2:]
+    earlier, changed = None, []
+    if "--from" in rest:
+        at = rest.index("--from")
+        earlier, changed = Shot(rest[at + 1]), [parse_box(b) for b in rest[at + 2:]]
+        rest = rest[:at]
+    boxes = [parse_box(b) for b in rest] + changed
+    return settle(grab, out, boxes, earlier, changed)
+
+
 def main(args):
     if len(args) == 6 and args[0] == "frame":
         ok = frame(Shot(args[1]), tuple(int(v) for v in args[2:]))
     elif len(args) == 7 and args[0] == "focus":
         ok = focus(Shot(args[1]), Shot(args[2]), tuple(int(v) for v in args[3:]))
+    elif len(args) >= 4 and args[0] == "settle":
+        ok = settle_command(args[1:])
     else:
         sys.exit(__doc__)
     return 0 if ok else 1

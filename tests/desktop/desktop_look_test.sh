@@ -139,16 +139,30 @@ on_screen() {  # x y left top width height
   echo $(($1 + l)) $(($2 + t)) "$w" "$h"
 }
 
-# The screen once the focus has settled and the caret had time to be drawn
-# (it blinks only inside the box, away from its edges).
+# The screen once the frames of the boxes given have stopped changing and,
+# after PREVIOUS, show a change on those of the boxes after it: the focus
+# drawn where it went and gone where it was (box_look.py settle). Each box is
+# "x y width height".
 n=0
-shoot() {  # name
-  sleep 0.6
+shoot() {  # name box... [--from previous box...]
+  local name=$1 arg previous=false args=()
+  shift
+  for arg in "$@"; do
+    if [ "$arg" = --from ]; then
+      args+=(--from)
+      previous=true
+    elif $previous; then
+      args+=("$work/$arg.ppm")
+      previous=false
+    else
+      args+=("${arg// /,}")
+    fi
+  done
   n=$((n + 1))
-  "$grab" "$work/$1.ppm" || fail "no screenshot"
+  look settle "$grab" "$work/$name.ppm" "${args[@]}" || fail "no settled screenshot $name"
   if [ -n "${ORVANE_TEST_SHOTS:-}" ]; then
     mkdir -p "$ORVANE_TEST_SHOTS"
-    "$grab" "$ORVANE_TEST_SHOTS/$desktop-$n-$1.png" || true
+    "$grab" "$ORVANE_TEST_SHOTS/$desktop-$n-$name.png" || true
   fi
 }
 
@@ -178,13 +192,18 @@ for plugin in "${plugins[@]}"; do
   grep -q "/${plugin##*/}\$" "/proc/$app_pid/maps" || fail "the program did not load ${plugin##*/}"
 done
 
-read -ra text1 < <(on_screen "$mx" "$my" 900 700 5000 1100)
-read -ra text2 < <(on_screen "$mx" "$my" 900 2600 5000 1100)
+text1=$(on_screen "$mx" "$my" 900 700 5000 1100)
+text2=$(on_screen "$mx" "$my" 900 2600 5000 1100)
 wait_for "the main window to have the keyboard" has_keyboard "$main"
-# At start the expression box has the focus; then the standardised form.
-shoot text1-focused
+# At start the expression box has the focus; then the standardised form, and
+# the expression box again, each shot once the focus is seen to have moved.
+shoot start "$text1" "$text2"
 click_control "$main" 900 2600 5000 1100
-shoot text2-focused
+shoot text2-focused "$text1" --from start "$text2"
+click_control "$main" 900 700 5000 1100
+shoot text1-focused --from text2-focused "$text1" "$text2"
+read -ra text1 <<<"$text1"
+read -ra text2 <<<"$text2"
 check_frame "expression box" text2-focused "${text1[@]}"
 check_frame "expression box with the focus" text1-focused "${text1[@]}"
 check_focus "expression box" text1-focused text2-focused "${text1[@]}"
@@ -192,18 +211,21 @@ check_frame "standardised-form box" text1-focused "${text2[@]}"
 check_frame "standardised-form box with the focus" text2-focused "${text2[@]}"
 check_focus "standardised-form box" text2-focused text1-focused "${text2[@]}"
 
-# The value box, with the focus as the dialog opens, then without it.
-click_control "$main" 900 700 5000 1100
+# The value box, without the focus (on OK), then with it again.
 xdotool type --delay 20 "<x> + 1"
 click_control "$main" 7200 700 1300 600  # Evaluate
 wait_for "the value dialog" shown "supply variable"
 dialog=$(visible_window '^supply variable$')
 read -r dx dy _ < <(settled_place "$dialog")
 wait_for "the value dialog $dialog to have the keyboard" has_keyboard "$dialog"
-read -ra value < <(on_screen "$dx" "$dy" 900 700 3000 400)
-shoot value-focused
+value=$(on_screen "$dx" "$dy" 900 700 3000 400)
+ok=$(on_screen "$dx" "$dy" 6000 700 1300 495)
+shoot value-start "$value" "$ok"
 xdotool key Tab  # to OK
-shoot value-unfocused
+shoot value-unfocused "$value" --from value-start "$ok"
+xdotool key shift+Tab  # back to the value box
+shoot value-focused "$ok" --from value-unfocused "$value"
+read -ra value <<<"$value"
 check_frame "value box" value-unfocused "${value[@]}"
 check_frame "value box with the focus" value-focused "${value[@]}"
 check_focus "value box" value-focused value-unfocused "${value[@]}"
@@ -222,9 +244,9 @@ report() {  # button-place title
   local box place
   box=$(visible_window "^$2\$")
   place=$(settled_place "$box")
-  shoot "report-${2// /-}"
   local frame
   read -ra frame <<<"$place"
+  shoot "report-${2// /-}" "${frame[*]:0:4}"
   read -r bx by < <(frame_centre2 "${frame[@]}")
   local off_x=$((bx - cx)) off_y=$((by - cy))
   echo "$desktop look: $2 box: off centre by $(awk "BEGIN {print $off_x / 2, $off_y / 2}") px"
