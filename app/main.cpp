@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "app/text_locale.h"
 #include "app/window_system.h"
 #include "ui/desktop/font_set.h"
 #include "ui/windows/main_window.h"
@@ -45,6 +46,7 @@ protected:
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    UseUtf8Characters();
     // Where no display answers the program ends with a line that says so,
     // rather than the application object's abort and core dump.
     std::optional<DisplayCheck> display(std::in_place, argc, argv);

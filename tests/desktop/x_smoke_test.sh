@@ -36,8 +36,12 @@ click_control() {  # window x y width height
   xdotool mousemove --window "$1" $((($2 + $4 / 2) / 15)) $((($3 + $5 / 2) / 15)) click 1
 }
 
-start_program() {
-  "$program" >"$work/app.log" 2>&1 &
+# Starts the program with no locale set but for the settings given.
+start_program() {  # [VARIABLE=VALUE...]
+  local name unset=()
+  mapfile -t names < <(compgen -e | grep -E '^(LANG|LANGUAGE|LC_.*)$')
+  for name in "${names[@]}"; do unset+=(-u "$name"); done
+  env "${unset[@]}" "$@" "$program" >"$work/app.log" 2>&1 &
   app_pid=$!
   window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Orvane$' | head -n1) ||
     fail "no window \"Orvane\" appeared"
@@ -54,20 +58,30 @@ expect_exit_0() {
   [ "$status" -eq 0 ] || fail "exit status $status after $1"
 }
 
-# 1. Evaluate, Copy, Escape.
-start_program
-xdotool type --delay 20 "2 * (3 + 4.5)"
-click_control "$window" 7200 700 1300 600  # Evaluate
-click_control "$window" 5000 4800 880 495  # Copy
-copied=
-for _ in $(seq 50); do
-  copied=$(xclip -o -selection clipboard 2>/dev/null || true)
-  [ -n "$copied" ] && break
-  sleep 0.1
+# 1. Evaluate, Copy, Escape, with no locale set, in C (neither has the UTF-8
+# character set that Qt wants) and in one with a decimal comma where the
+# machine has it: numbers are read and written with "." in each, and the
+# program starts without a notice about the locale.
+settings=("" LC_ALL=C)
+locale -a 2>/dev/null | grep -qi '^de_DE\.utf8$' && settings+=(LC_ALL=de_DE.UTF-8)
+for setting in "${settings[@]}"; do
+  start_program ${setting:+"$setting"}
+  xdotool type --delay 20 "2 * (3 + 4.25)"
+  click_control "$window" 7200 700 1300 600  # Evaluate
+  click_control "$window" 5000 4800 880 495  # Copy
+  copied=
+  for _ in $(seq 50); do
+    copied=$(xclip -o -selection clipboard 2>/dev/null || true)
+    [ -n "$copied" ] && break
+    sleep 0.1
+  done
+  [ "$copied" = "14.5" ] || fail "clipboard holds \"$copied\", expected \"14.5\" (locale: ${setting:-none})"
+  xdotool key Escape
+  expect_exit_0 "Escape"
+  if grep -qi locale "$work/app.log"; then
+    fail "the program spoke of the locale (${setting:-none set}): $(cat "$work/app.log")"
+  fi
 done
-[ "$copied" = "15" ] || fail "clipboard holds \"$copied\", expected \"15\""
-xdotool key Escape
-expect_exit_0 "Escape"
 
 # 2. Exit while the value dialog waits for a value.
 start_program
