@@ -20,14 +20,15 @@ portable pixmaps, as screen_grab writes them), as a person sees it:
       pixels change visibly. Prints the least of each and fails where the
       change is below 3:1 or thinner than two pixels anywhere.
 
-  box_look.py settle GRAB OUT BOX... [--from EARLIER BOX...]
-      grabs the screen with the program GRAB until two grabs in a row agree
-      on the frames of every BOX (their edges, three pixels out and four in)
-      and, with --from, differ visibly from the screenshot EARLIER somewhere
-      on the frame of each BOX after it; writes the last grab to OUT. Fails
-      where that does not come within ten seconds. A BOX is X,Y,WIDTH,HEIGHT.
+  box_look.py settle GRAB WINDOW OUT BOX... [--from EARLIER BOX...]
+      grabs the window with the program GRAB (screen_grab) until two grabs
+      in a row agree on the frames of every BOX (their edges, three pixels
+      out and four in) and, with --from, differ visibly from the screenshot
+      EARLIER somewhere on the frame of each BOX after it; writes the last
+      grab to OUT. Fails where that does not come within ten seconds. A BOX
+      is X,Y,WIDTH,HEIGHT.
 
-X and Y are the box's top-left pixel on the screen. A few pixels at each
+X and Y are the box's top-left pixel in the screenshot. A few pixels at each
 corner are left out, where a style may round its frame.
 """
 
@@ -144,14 +145,14 @@ def changed_frames(shot, earlier, boxes):
     return all(any(distinct(shot.at(*p), earlier.at(*p)) for p in band(box)) for box in boxes)
 
 
-def settle(grab, out, boxes, earlier, changed):
+def settle(grab, window, out, boxes, earlier, changed):
     fd, scratch = tempfile.mkstemp(suffix=".ppm", dir=os.path.dirname(os.path.abspath(out)))
     os.close(fd)
     deadline = time.monotonic() + SETTLE_SECONDS
     last = None
     try:
         while time.monotonic() < deadline:
-            subprocess.run([grab, scratch], check=True)
+            subprocess.run([grab, scratch, window], check=True)
             shot = Shot(scratch)
             if last is not None and same_frames(shot, last, boxes) and (
                     earlier is None or changed_frames(shot, earlier, changed)):
@@ -174,14 +175,14 @@ def parse_box(text):
 
 
 def settle_command(args):
-    grab, out, rest = args[0], args[1], args[2:]
+    grab, window, out, rest = args[0], args[1], args[2], args[3:]
     earlier, changed = None, []
     if "--from" in rest:
         at = rest.index("--from")
         earlier, changed = Shot(rest[at + 1]), [parse_box(b) for b in rest[at + 2:]]
         rest = rest[:at]
     boxes = [parse_box(b) for b in rest] + changed
-    return settle(grab, out, boxes, earlier, changed)
+    return settle(grab, window, out, boxes, earlier, changed)
 
 
 def main(args):
@@ -189,7 +190,7 @@ def main(args):
         ok = frame(Shot(args[1]), tuple(int(v) for v in args[2:]))
     elif len(args) == 7 and args[0] == "focus":
         ok = focus(Shot(args[1]), Shot(args[2]), tuple(int(v) for v in args[3:]))
-    elif len(args) >= 4 and args[0] == "settle":
+    elif len(args) >= 5 and args[0] == "settle":
         ok = settle_command(args[1:])
     else:
         sys.exit(__doc__)

@@ -133,20 +133,17 @@ click_control() {  # window x y width height, in twips
 # A control's rectangle in a window's client area, from its place in twips,
 # as the program rounds it: x y width height.
 pixels() { echo $((($1 + 7) / 15)) $((($2 + 7) / 15)) $((($3 + 7) / 15)) $((($4 + 7) / 15)); }
-# The same on the screen, for a window at client position x y.
-on_screen() {  # x y left top width height
-  read -r l t w h < <(pixels "$3" "$4" "$5" "$6")
-  echo $(($1 + l)) $(($2 + t)) "$w" "$h"
-}
 
-# The screen once the frames of the boxes given have stopped changing and,
-# after PREVIOUS, show a change on those of the boxes after it: the focus
-# drawn where it went and gone where it was (box_look.py settle). Each box is
-# "x y width height".
+# A window as the program drew it, once the frames of the boxes given have
+# stopped changing and, after PREVIOUS, show a change on those of the boxes
+# after it: the focus drawn where it went and gone where it was (box_look.py
+# settle). The window's own picture, not the screen's: on a virtual screen a
+# compositing window manager may leave the screen unrepainted for seconds
+# after the program has drawn. Each box is "x y width height" in the window.
 n=0
-shoot() {  # name box... [--from previous box...]
-  local name=$1 arg previous=false args=()
-  shift
+shoot() {  # window name box... [--from previous box...]
+  local window=$1 name=$2 arg previous=false args=()
+  shift 2
   for arg in "$@"; do
     if [ "$arg" = --from ]; then
       args+=(--from)
@@ -159,7 +156,7 @@ shoot() {  # name box... [--from previous box...]
     fi
   done
   n=$((n + 1))
-  look settle "$grab" "$work/$name.ppm" "${args[@]}" || fail "no settled screenshot $name"
+  look settle "$grab" "$window" "$work/$name.ppm" "${args[@]}" || fail "no settled screenshot $name"
   if [ -n "${ORVANE_TEST_SHOTS:-}" ]; then
     mkdir -p "$ORVANE_TEST_SHOTS"
     "$grab" "$ORVANE_TEST_SHOTS/$desktop-$n-$name.png" || true
@@ -185,23 +182,22 @@ app_pid=$!
 wait_for "the main window" shown Orvane
 main=$(visible_window '^Orvane$')
 main_place=$(settled_place "$main")
-read -r mx my _ <<<"$main_place"
 
 # The desktop's look is the one in force: its plugins are loaded.
 for plugin in "${plugins[@]}"; do
   grep -q "/${plugin##*/}\$" "/proc/$app_pid/maps" || fail "the program did not load ${plugin##*/}"
 done
 
-text1=$(on_screen "$mx" "$my" 900 700 5000 1100)
-text2=$(on_screen "$mx" "$my" 900 2600 5000 1100)
+text1=$(pixels 900 700 5000 1100)
+text2=$(pixels 900 2600 5000 1100)
 wait_for "the main window to have the keyboard" has_keyboard "$main"
 # At start the expression box has the focus; then the standardised form, and
 # the expression box again, each shot once the focus is seen to have moved.
-shoot start "$text1" "$text2"
+shoot "$main" start "$text1" "$text2"
 click_control "$main" 900 2600 5000 1100
-shoot text2-focused "$text1" --from start "$text2"
+shoot "$main" text2-focused "$text1" --from start "$text2"
 click_control "$main" 900 700 5000 1100
-shoot text1-focused --from text2-focused "$text1" "$text2"
+shoot "$main" text1-focused --from text2-focused "$text1" "$text2"
 read -ra text1 <<<"$text1"
 read -ra text2 <<<"$text2"
 check_frame "expression box" text2-focused "${text1[@]}"
@@ -216,15 +212,15 @@ xdotool type --delay 20 "<x> + 1"
 click_control "$main" 7200 700 1300 600  # Evaluate
 wait_for "the value dialog" shown "supply variable"
 dialog=$(visible_window '^supply variable$')
-read -r dx dy _ < <(settled_place "$dialog")
+settled_place "$dialog" >/dev/null
 wait_for "the value dialog $dialog to have the keyboard" has_keyboard "$dialog"
-value=$(on_screen "$dx" "$dy" 900 700 3000 400)
-ok=$(on_screen "$dx" "$dy" 6000 700 1300 495)
-shoot value-start "$value" "$ok"
+value=$(pixels 900 700 3000 400)
+ok=$(pixels 6000 700 1300 495)
+shoot "$dialog" value-start "$value" "$ok"
 xdotool key Tab  # to OK
-shoot value-unfocused "$value" --from value-start "$ok"
+shoot "$dialog" value-unfocused "$value" --from value-start "$ok"
 xdotool key shift+Tab  # back to the value box
-shoot value-focused "$ok" --from value-unfocused "$value"
+shoot "$dialog" value-focused "$ok" --from value-unfocused "$value"
 read -ra value <<<"$value"
 check_frame "value box" value-unfocused "${value[@]}"
 check_frame "value box with the focus" value-focused "${value[@]}"
@@ -246,7 +242,8 @@ report() {  # button-place title
   place=$(settled_place "$box")
   local frame
   read -ra frame <<<"$place"
-  shoot "report-${2// /-}" "${frame[*]:0:4}"
+  # The whole box, read up to its window's edges.
+  shoot "$box" "report-${2// /-}" "3 3 $((frame[2] - 6)) $((frame[3] - 6))"
   read -r bx by < <(frame_centre2 "${frame[@]}")
   local off_x=$((bx - cx)) off_y=$((by - cy))
   echo "$desktop look: $2 box: off centre by $(awk "BEGIN {print $off_x / 2, $off_y / 2}") px"
