@@ -94,6 +94,7 @@ void mathForm1::BuildControls() {
 
     // The buttons as laid out, each with its handler.
     using ButtonField = QPushButton* mathForm1::*;
+    using ClickHandler = void (mathForm1::*)();
     struct ButtonRow {
         ButtonField control;
         const char* name;
@@ -101,7 +102,7 @@ void mathForm1::BuildControls() {
         const QFont& font;
         QColor background;
         int left, top, width, height;
-        void (mathForm1::*click)();
+        ClickHandler click;
     };
     const QColor yellow(255, 255, 192);
     const ButtonRow buttons[] = {
