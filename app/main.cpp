@@ -4,6 +4,7 @@
 
 // Orvane: creates the main window and runs the event loop until it closes.
 #include <QApplication>
+#include <QByteArray>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
@@ -55,6 +56,10 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     PreferX11();
+    // Qt's GTK 3 platform theme loads GTK, whose own accessibility bridge
+    // would list the program a second time, with nothing in it, beside the
+    // one Qt's bridge lists.
+    qputenv("NO_AT_BRIDGE", QByteArrayLiteral("1"));
     orvane_ui::WindowFontSet fonts(argc, argv);
     QApplication app(argc, argv);
     fonts.MakeCurrent();

@@ -10,8 +10,10 @@ boxes and reads them back.
 
   atspi_drive.py session   Example and Evaluate, then an expression with a
                            variable answered in the value dialog, then Exit
+  atspi_drive.py once      the program is listed once on the bus, then Exit
   atspi_drive.py exit      only Exit
   atspi_drive.py shown     nothing, once the main window is shown
+Steps may be given together (once session): each in turn, then Exit.
 """
 
 import sys
@@ -68,11 +70,20 @@ def find(root, role, name=None):
     return None
 
 
+def applications():
+    """The program's entries on the bus: Qt's bridge lists it once."""
+    return [a for a in children(Atspi.get_desktop(0)) if a is not None and a.get_name() == "orvane"]
+
+
+def listed_once():
+    time.sleep(1)  # a second bridge registers as its toolkit starts
+    listed = len(applications())
+    if listed != 1:
+        fail(f"the program is listed {listed} times on the accessibility bus")
+
+
 def showing_window(title):
-    desktop = Atspi.get_desktop(0)
-    for application in children(desktop):
-        if application is None or application.get_name() != "orvane":
-            continue
+    for application in applications():
         for window in children(application):
             if window.get_name() == title and window.get_state_set().contains(Atspi.StateType.SHOWING):
                 return window
@@ -156,13 +167,16 @@ def session(bus, main):
 
 
 def main():
-    mode = sys.argv[1] if len(sys.argv) > 1 else "session"
+    steps = sys.argv[1:] or ["session"]
     bus = Bus()
     window = wait_for("the main window", lambda: showing_window("Orvane"))
-    if mode == "shown":
+    if steps == ["shown"]:
         return
-    if mode == "session":
-        session(bus, window)
+    for step in steps:
+        if step == "once":
+            listed_once()
+        elif step == "session":
+            session(bus, window)
     bus.press(button(window, "Exit"))
 
 

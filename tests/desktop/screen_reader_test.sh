@@ -12,10 +12,17 @@
 # outcome twice running is spoken twice); the value dialog's prompts and its
 # refusal; "Enter a math expression"; a report box; and no focus walking
 # along the buttons while the dialog waits. It prints the time from the last
-# key of each step to the speech.
-#   tests/desktop/screen_reader_test.sh PROGRAM
+# key of each step to the speech. With gtk3, the program has Qt's GTK 3
+# platform theme, as under GNOME, which loads GTK as well.
+#   tests/desktop/screen_reader_test.sh PROGRAM [gtk3]
 set -euo pipefail
 program=$(realpath "$1")
+theme=()
+case ${2:-} in
+  '') ;;
+  gtk3) theme=(XDG_CURRENT_DESKTOP=GNOME QT_QPA_PLATFORMTHEME=gtk3) ;;
+  *) echo "usage: screen_reader_test.sh PROGRAM [gtk3]" >&2; exit 2 ;;
+esac
 # shellcheck source=tests/desktop/needs.sh
 . "$(dirname "$0")/needs.sh"
 needs dbus-run-session Xvfb openbox orca speech-dispatcher xdotool xprop xmessage
@@ -131,7 +138,7 @@ for attempt in 1 2 3; do
 done
 [ -n "$orca_pid" ] || fail "Orca did not start"
 
-"$program" >"$work/app.log" 2>&1 &
+env "${theme[@]}" "$program" >"$work/app.log" 2>&1 &
 app_pid=$!
 pids+=("$app_pid")
 timeout 20 xdotool search --sync --onlyvisible --name '^Orvane$' >/dev/null || fail "no window \"Orvane\""

@@ -9,6 +9,8 @@
 # expression, asks for a variable, and Exit ends it with status 0. Then its
 # choice of window system where an X display is there as well: X11 under a
 # Wayland session, Wayland when the user asks for it with QT_QPA_PLATFORM.
+# With Qt's GTK 3 theme, as GNOME users have it, on Wayland and on X11, the
+# accessibility bus lists the program once.
 #   tests/desktop/wayland_test.sh PROGRAM
 set -euo pipefail
 program=$1
@@ -16,6 +18,11 @@ here=$(dirname "$0")
 # shellcheck source=tests/desktop/needs.sh
 . "$(dirname "$0")/needs.sh"
 needs dbus-run-session weston Xvfb xdotool xprop /usr/bin/python3
+if ! compgen -G "/usr/lib/*/qt6/plugins/platformthemes/libqgtk3.so" >/dev/null; then
+  echo "missing: Qt's GTK 3 platform theme (scripts/install-deps --test installs it)" >&2
+  [ -n "${ORVANE_REQUIRE_DESKTOP_TOOLS:-}" ] && exit 1
+  exit 77
+fi
 
 # shellcheck source=tests/desktop/private_session.sh
 . "$here/private_session.sh"
@@ -64,7 +71,7 @@ start() {  # name env...
   app_pid=$!
 }
 on_x() { DISPLAY=$x_display xdotool search --onlyvisible --name '^Orvane$' >/dev/null 2>&1; }
-drive() { /usr/bin/python3 "$here/atspi_drive.py" "$1" || fail "driving the program failed"; }
+drive() { /usr/bin/python3 "$here/atspi_drive.py" "$@" || fail "driving the program failed"; }
 expect_exit_0() {
   for _ in $(seq 200); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.05; done
   kill -0 "$app_pid" 2>/dev/null && fail "the program did not end after Exit"
@@ -78,15 +85,15 @@ expect_exit_0() {
 # it shown wherever it is; where no X server shows it, it is on Wayland.
 
 # 1. Only Wayland, with no X display to turn to: a whole session.
-start wayland WAYLAND_DISPLAY=$wayland_display
-drive session
+start wayland WAYLAND_DISPLAY=$wayland_display QT_QPA_PLATFORMTHEME=gtk3
+drive once session
 expect_exit_0
 
 # 2. A Wayland session with Xwayland: X11 is preferred.
-start xwayland WAYLAND_DISPLAY=$wayland_display XDG_SESSION_TYPE=wayland DISPLAY="$x_display"
+start xwayland WAYLAND_DISPLAY=$wayland_display XDG_SESSION_TYPE=wayland DISPLAY="$x_display" QT_QPA_PLATFORMTHEME=gtk3
 for _ in $(seq 200); do on_x && break; sleep 0.05; done
 on_x || fail "the program did not open its window on the X display"
-drive exit
+drive once
 expect_exit_0
 
 # 3. The same, with Wayland chosen by the user: shown, and for a second
