@@ -4,8 +4,11 @@
 
 #include "ui/desktop/placement.h"
 
+#include <QEvent>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -41,4 +44,37 @@ void PlaceWindow(QWidget* window, QRect client, QMargins frame) {
     window->setGeometry(screen ? KeepInside(client, frame, screen->availableGeometry()) : client);
 }
 
+namespace {
+
+// Qt's own title bar on Wayland maximises on a double-click even where the
+// minimum and maximum sizes are equal; so may a compositor's key. The state
+// is undone once the change has been delivered, as the window system then
+// knows it.
+class NormalState : public QObject {
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::WindowStateChange) {
+            auto* window = static_cast<QWidget*>(watched);
+            constexpr Qt::WindowStates refused = Qt::WindowMaximized | Qt::WindowFullScreen;
+            if ((window->windowState() & refused) != 0) {
+                QTimer::singleShot(0, this, [window = QPointer<QWidget>(window), refused] {
+                    if (window != nullptr) window->setWindowState(window->windowState() & ~refused);
+                });
+            }
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+void KeepNormalState(QWidget* window) { window->installEventFilter(new NormalState(window)); }
+
 }  // namespace orvane_ui
+
+#include "placement.moc"

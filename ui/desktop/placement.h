@@ -27,4 +27,8 @@ QMargins FrameMargins(const QWidget* window);
 // given frame.
 void PlaceWindow(QWidget* window, QRect client, QMargins frame);
 
+// Keeps a window of fixed size out of the maximised and full-screen states,
+// which a compositor or a client-side title bar may grant it all the same.
+void KeepNormalState(QWidget* window);
+
 }  // namespace orvane_ui

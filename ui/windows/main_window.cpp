@@ -52,6 +52,7 @@ mathForm1::mathForm1()
     BuildControls();
     create();  // the frame, where the platform knows it in advance, then counts in the placement
     PlaceWindow(this, QRect(QPoint(Twips(9045), Twips(2370)), size()), FrameMargins(this));
+    KeepNormalState(this);
     orvane_module::windows = this;
     mathForm1Load();
     Text1->setFocus(Qt::OtherFocusReason);

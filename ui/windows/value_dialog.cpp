@@ -17,6 +17,7 @@
 #include "engine/text_ops.h"
 #include "engine/variables.h"
 #include "ui/desktop/faces.h"
+#include "ui/desktop/placement.h"
 #include "ui/desktop/twips.h"
 #include "ui/widgets/controls.h"
 #include "ui/widgets/line_box.h"
@@ -59,6 +60,7 @@ mathForm2::mathForm2()
     setObjectName(QStringLiteral("mathForm2"));
     setWindowTitle(QStringLiteral("supply variable"));
     setFixedSize(Twips(7905), Twips(2580));
+    KeepNormalState(this);
 
     Label1 = MakeLabel(this, "Label1", QStringLiteral("enter value"), FaceFont(Face::Sans, 9.75));
     PlaceControl(Label1, 900, 300, 4500, 220);

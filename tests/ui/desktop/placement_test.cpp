@@ -4,6 +4,7 @@
 
 // Where a window is placed: kept inside the screen's available area with its
 // frame, and centred on its owner.
+#include <QWidget>
 #include <QtTest>
 
 #include "ui/desktop/placement.h"
@@ -39,6 +40,33 @@ private slots:
                  QRect(300, 250, 200, 100));
         QCOMPARE(orvane_ui::CentredOn(QRect(100, 100, 600, 400), QSize(200, 100), QMargins(2, 20, 2, 2)),
                  QRect(300, 259, 200, 100));
+    }
+
+    // A fixed window asked into a state that would change its size goes
+    // back to its normal state; minimising is left alone.
+    void keepNormalState_data() {
+        QTest::addColumn<Qt::WindowStates>("asked");
+        QTest::addColumn<Qt::WindowStates>("kept");
+        QTest::newRow("maximised") << Qt::WindowStates(Qt::WindowMaximized) << Qt::WindowStates();
+        QTest::newRow("full screen") << Qt::WindowStates(Qt::WindowFullScreen) << Qt::WindowStates();
+        QTest::newRow("both") << (Qt::WindowMaximized | Qt::WindowFullScreen) << Qt::WindowStates();
+        QTest::newRow("minimised") << Qt::WindowStates(Qt::WindowMinimized) << Qt::WindowStates(Qt::WindowMinimized);
+        QTest::newRow("minimised, maximised behind")
+            << (Qt::WindowMinimized | Qt::WindowMaximized) << Qt::WindowStates(Qt::WindowMinimized);
+    }
+
+    void keepNormalState() {
+        QFETCH(Qt::WindowStates, asked);
+        QFETCH(Qt::WindowStates, kept);
+        QWidget window;
+        window.setFixedSize(592, 381);
+        orvane_ui::KeepNormalState(&window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.setWindowState(asked);
+        QTRY_COMPARE(window.windowState(), kept);
+        QTest::qWait(50);  // and nothing undoes it later
+        QCOMPARE(window.windowState(), kept);
     }
 };
 
