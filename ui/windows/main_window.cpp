@@ -56,6 +56,7 @@ mathForm1::mathForm1()
     orvane_module::windows = this;
     mathForm1Load();
     Text1->setFocus(Qt::OtherFocusReason);
+    minimisedStateKnown_ = !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
 mathForm1::~mathForm1() {
@@ -221,6 +222,12 @@ void mathForm1::changeEvent(QEvent* event) {
             if (change->oldState().testFlag(Qt::WindowMinimized) && !isMinimized()) handBackOnActivation_ = true;
         }
         if (event->type() == QEvent::ActivationChange && !isActiveWindow()) EnableCommands(false);
+        // A Wayland compositor tells no client that it was minimised: there
+        // an activation with the pointer elsewhere is the restore's, or the
+        // compositor's choice once the dialog went away, and not a click here.
+        if (event->type() == QEvent::ActivationChange && isActiveWindow() && !minimisedStateKnown_ && !underMouse()) {
+            handBackOnActivation_ = true;
+        }
         if (handBackOnActivation_ && isActiveWindow()) {
             handBackOnActivation_ = false;
             // Once the activation has been delivered in full.
@@ -238,8 +245,19 @@ void mathForm1::mouseReleaseEvent(QMouseEvent* event) {
     QWidget::mouseReleaseEvent(event);
 }
 
+// Wayland lets the dialog be minimised on its own, tells no client so, and
+// brings a minimised window back on no request of the client's; a window
+// hidden and shown again is a new one, which the compositor maps on top with
+// the keyboard.
 void mathForm1::HandKeyboardToDialog() {
-    if (awaitingValue_ && isActiveWindow() && dialog_ != nullptr && dialog_->isVisible()) dialog_->activateWindow();
+    if (!awaitingValue_ || !isActiveWindow() || dialog_ == nullptr || !dialog_->isVisible()) return;
+    if (!minimisedStateKnown_) {
+        showingDialogAnew_ = true;
+        dialog_->hide();
+        showingDialogAnew_ = false;
+        dialog_->show();
+    }
+    dialog_->activateWindow();
 }
 
 // The dialog has the keyboard: a restore that is still to come needs no

@@ -104,6 +104,11 @@ private:
     // The minimised window was restored during the wait: its activation
     // hands the keyboard back to the dialog.
     bool handBackOnActivation_ = false;
+    // Whether the window system tells this window that it was minimised
+    // and restored: X11 does, Wayland does not.
+    bool minimisedStateKnown_ = true;
+    // The dialog is hidden only to be shown again: the wait goes on.
+    bool showingDialogAnew_ = false;
     OutcomeVoice* voice_ = nullptr;
 };
 

@@ -99,7 +99,7 @@ bool mathForm1::WaitWhileDialogVisible() {
     if (!isActiveWindow()) EnableCommands(false);  // else once the dialog is active
     QEventLoop wait;
     connect(dialog_.get(), &mathForm2::Hidden, &wait, [this, &wait] {
-        if (!dialog_->isVisible()) wait.quit();
+        if (!showingDialogAnew_ && !dialog_->isVisible()) wait.quit();
     });
     wait.exec();
     // The loop also ends when the application is told to quit: that ends
