@@ -12,7 +12,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStringView>
-#include <QTimer>
 
 #include "engine/driver.h"
 #include "engine/reports.h"
@@ -24,6 +23,7 @@
 #include "ui/windows/accessibility.h"
 #include "ui/windows/key_preview.h"
 #include "ui/windows/value_dialog.h"
+#include "ui/windows/value_wait.h"
 
 namespace orvane_ui {
 
@@ -56,7 +56,6 @@ mathForm1::mathForm1()
     orvane_module::windows = this;
     mathForm1Load();
     Text1->setFocus(Qt::OtherFocusReason);
-    minimisedStateKnown_ = !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
 mathForm1::~mathForm1() {
@@ -131,6 +130,11 @@ void mathForm1::BuildControls() {
     for (std::size_t i = 1; i < std::size(tabOrder); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
     voice_ = new OutcomeVoice(Label3, Text1, Text2);
+    // Every button but Exit, which must stay usable while a value is awaited;
+    // the expression box holds the focus meanwhile. X11 tells a window that
+    // it was minimised and restored, Wayland does not.
+    wait_ = new ValueWait(this, {Command1, Command2, Command4, Command5, Command6, Command7, Command8}, Text1,
+                          !QGuiApplication::platformName().startsWith(QLatin1String("wayland")));
 
     connect(new KeyPreview(this), &KeyPreview::KeyPressed, this, &mathForm1::mathForm1KeyPress);
     // A click released on a disabled button (eventFilter).
@@ -185,8 +189,8 @@ void mathForm1::EvaluateWith(RequestFlag request) {
 void mathForm1::Evaluate() {
     // A click that came before the buttons were disabled for the wait: the
     // engine refuses a second evaluation, and the keyboard stays the dialog's.
-    if (awaitingValue_) {
-        HandKeyboardToDialog();
+    if (wait_->Waiting()) {
+        wait_->HandBack();
         return;
     }
     orvane_module::EvaluateExpression();
@@ -205,84 +209,22 @@ void mathForm1::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-// While a value is awaited the buttons are disabled once this window has
-// handed the focus to the dialog: in the active window a disabled button
-// would pass its focus on to the next, and a screen reader would speak each.
-// This window stays usable meanwhile: a click into a box keeps the keyboard
-// there, and Exit, the close control and Escape end the program. The
-// keyboard goes back to the dialog only where the user did nothing here
-// that takes it: a click released on a disabled button, a label or the
-// background (eventFilter, mouseReleaseEvent), and the restore of the
-// minimised program, once the window manager has activated this window for
-// it.
+// For the wait for a value, once the controls are built.
 void mathForm1::changeEvent(QEvent* event) {
-    if (awaitingValue_) {
-        if (event->type() == QEvent::WindowStateChange) {
-            const auto* change = static_cast<QWindowStateChangeEvent*>(event);
-            if (change->oldState().testFlag(Qt::WindowMinimized) && !isMinimized()) handBackOnActivation_ = true;
-        }
-        if (event->type() == QEvent::ActivationChange && !isActiveWindow()) EnableCommands(false);
-        // A Wayland compositor tells no client that it was minimised: there
-        // an activation with the pointer elsewhere is the restore's, or the
-        // compositor's choice once the dialog went away, and not a click here.
-        if (event->type() == QEvent::ActivationChange && isActiveWindow() && !minimisedStateKnown_ && !underMouse()) {
-            handBackOnActivation_ = true;
-        }
-        if (handBackOnActivation_ && isActiveWindow()) {
-            handBackOnActivation_ = false;
-            // Once the activation has been delivered in full.
-            QTimer::singleShot(0, this, &mathForm1::HandKeyboardToDialog);
-        }
-    }
+    if (wait_ != nullptr) wait_->OwnerChanged(event);
     QWidget::changeEvent(event);
 }
 
-// A click on a label or on the background comes to the window itself. Once
-// it is released the dialog takes the keyboard back, so that the keys typed
-// next answer it; a press alone changes nothing.
 void mathForm1::mouseReleaseEvent(QMouseEvent* event) {
-    if (awaitingValue_) HandKeyboardToDialog();
+    if (wait_ != nullptr) wait_->Released(this);
     QWidget::mouseReleaseEvent(event);
 }
 
-// Wayland lets the dialog be minimised on its own, tells no client so, and
-// brings a minimised window back on no request of the client's; a window
-// hidden and shown again is a new one, which the compositor maps on top with
-// the keyboard.
-void mathForm1::HandKeyboardToDialog() {
-    if (!awaitingValue_ || !isActiveWindow() || dialog_ == nullptr || !dialog_->isVisible()) return;
-    if (!minimisedStateKnown_) {
-        showingDialogAnew_ = true;
-        dialog_->hide();
-        showingDialogAnew_ = false;
-        dialog_->show();
-    }
-    dialog_->activateWindow();
-}
-
-// The dialog has the keyboard: a restore that is still to come needs no
-// hand-back.
-void mathForm1::DialogActivated() { handBackOnActivation_ = false; }
-
 bool mathForm1::eventFilter(QObject* watched, QEvent* event) {
-    // A disabled button takes a click and does nothing with it, as with the
-    // second click of a double-click on Evaluate: the same as the background.
-    if (event->type() == QEvent::MouseButtonRelease && awaitingValue_ && watched->isWidgetType() &&
-        !static_cast<QWidget*>(watched)->isEnabled()) {
-        HandKeyboardToDialog();
+    if (event->type() == QEvent::MouseButtonRelease && wait_ != nullptr && watched->isWidgetType()) {
+        wait_->Released(static_cast<QWidget*>(watched));
     }
     return QWidget::eventFilter(watched, event);
-}
-
-// A disabled button passes the focus along the tab order, which would leave
-// it on Exit, one key from ending the program once this window is active
-// again; the expression box holds it instead. The window is inactive here,
-// so no control is told that it has the focus.
-void mathForm1::EnableCommands(bool enabled) {
-    if (!enabled && qobject_cast<QPushButton*>(focusWidget()) != nullptr) Text1->setFocus(Qt::OtherFocusReason);
-    for (QPushButton* button : {Command1, Command2, Command4, Command5, Command6, Command7, Command8}) {
-        button->setEnabled(enabled);
-    }
 }
 
 }  // namespace orvane_ui

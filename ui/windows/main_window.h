@@ -23,6 +23,7 @@ namespace orvane_ui {
 
 class OutcomeVoice;
 class TextBox;
+class ValueWait;
 class mathForm2;
 
 class mathForm1 : public QWidget, public orvane_module::EngineWindows {
@@ -90,26 +91,13 @@ private:
     using RequestFlag = bool orvane_module::EngineState::*;
     void EvaluateWith(RequestFlag request);
     void Evaluate();
-    // Every button but Exit, which must stay usable while a value is awaited.
-    void EnableCommands(bool enabled);
-    // Gives the keyboard back to the dialog that is asking.
-    void HandKeyboardToDialog();
-    void DialogActivated();
     mathForm2& Dialog();
 
     // A window of its own, so that Tab never wanders between the two.
     std::unique_ptr<mathForm2> dialog_;
     bool ended_ = false;
-    bool awaitingValue_ = false;
-    // The minimised window was restored during the wait: its activation
-    // hands the keyboard back to the dialog.
-    bool handBackOnActivation_ = false;
-    // Whether the window system tells this window that it was minimised
-    // and restored: X11 does, Wayland does not.
-    bool minimisedStateKnown_ = true;
-    // The dialog is hidden only to be shown again: the wait goes on.
-    bool showingDialogAnew_ = false;
     OutcomeVoice* voice_ = nullptr;
+    ValueWait* wait_ = nullptr;
 };
 
 }  // namespace orvane_ui

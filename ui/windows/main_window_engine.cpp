@@ -5,7 +5,6 @@
 // The operations through which the engine shows its outcome and asks the
 // value dialog its questions.
 
-#include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
 #include <QWindow>
@@ -17,6 +16,7 @@
 #include "ui/windows/main_window.h"
 #include "ui/windows/report_box.h"
 #include "ui/windows/value_dialog.h"
+#include "ui/windows/value_wait.h"
 
 namespace orvane_ui {
 
@@ -57,7 +57,6 @@ mathForm2& mathForm1::Dialog() {
         dialog_ = std::make_unique<mathForm2>();
         // Kept above the main window by the window manager.
         dialog_->windowHandle()->setTransientParent(windowHandle());
-        connect(dialog_.get(), &mathForm2::Activated, this, &mathForm1::DialogActivated);
     }
     return *dialog_;
 }
@@ -88,25 +87,14 @@ void mathForm1::ShowDialog() {
 
 void mathForm1::DialogCaretToEnd() { Dialog().CaretToEnd(); }
 
-// A nested event loop that sleeps until the dialog hides. Meanwhile only
-// Exit is left of the buttons once the dialog has the focus, and the engine
-// itself refuses a second evaluation on the state that this one is using.
+// The wait itself is ValueWait's.
 bool mathForm1::WaitWhileDialogVisible() {
     if (ended_) return false;
     if (dialog_ == nullptr || !dialog_->isVisible()) return true;
-    awaitingValue_ = true;
-    handBackOnActivation_ = false;
-    if (!isActiveWindow()) EnableCommands(false);  // else once the dialog is active
-    QEventLoop wait;
-    connect(dialog_.get(), &mathForm2::Hidden, &wait, [this, &wait] {
-        if (!showingDialogAnew_ && !dialog_->isVisible()) wait.quit();
-    });
-    wait.exec();
+    wait_->Run(*dialog_);
     // The loop also ends when the application is told to quit: that ends
     // the program as Exit does.
     if (!ended_ && dialog_->isVisible()) close();
-    awaitingValue_ = false;
-    EnableCommands(true);
     if (ended_) return false;
     activateWindow();  // back from the dialog, as after any answer
     return true;
