@@ -87,13 +87,9 @@ done
 # keeps new clients waiting or refuses them: the check's connection must
 # stay until the program has its own. This test connects only once the
 # program has, lest it be the client that leaves first.
-exec {display_fd}>"$work/display"
-Xvfb -displayfd "$display_fd" -screen 0 1280x1024x24 -nolisten tcp -terminate >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-exec {display_fd}>&-
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-x_display=:$(head -n1 "$work/display")
+# shellcheck source=tests/desktop/x_server.sh
+. "$(dirname "$0")/x_server.sh"
+launch_xvfb "$work" -screen 0 1280x1024x24 -terminate || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 env -i PATH="$PATH" HOME="$work" XDG_RUNTIME_DIR="$runtime" DISPLAY="$x_display" "$program" \
   >"$work/out" 2>"$work/err" </dev/null &
 app_pid=$!

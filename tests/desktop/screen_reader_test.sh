@@ -25,7 +25,7 @@ case ${2:-} in
 esac
 # shellcheck source=tests/desktop/needs.sh
 . "$(dirname "$0")/needs.sh"
-needs dbus-run-session Xvfb openbox orca speech-dispatcher xdotool xprop xmessage
+needs dbus-run-session Xvfb openbox orca speech-dispatcher xdotool xprop xmessage /usr/bin/python3
 
 here=$(dirname "$0")
 # A session bus, a home and a runtime directory of its own.

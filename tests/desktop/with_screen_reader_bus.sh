@@ -10,7 +10,7 @@
 set -euo pipefail
 # shellcheck source=tests/desktop/needs.sh
 . "$(dirname "$0")/needs.sh"
-needs dbus-run-session dbus-send Xvfb xprop
+needs dbus-run-session dbus-send Xvfb xprop /usr/bin/python3
 # shellcheck source=tests/desktop/private_session.sh
 . "$(dirname "$0")/private_session.sh"
 program=$1

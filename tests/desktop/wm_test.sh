@@ -19,7 +19,7 @@ wm=$1
 program=$2
 # shellcheck source=tests/desktop/needs.sh
 . "$(dirname "$0")/needs.sh"
-needs dbus-run-session Xvfb "$wm" xdotool xprop xwininfo xmessage wmctrl xclip
+needs dbus-run-session Xvfb "$wm" xdotool xprop xwininfo xmessage wmctrl xclip /usr/bin/python3
 
 # xfwm4 reads its settings from xfconf, which it reaches over a session bus.
 # shellcheck source=tests/desktop/private_session.sh

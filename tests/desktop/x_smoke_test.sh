@@ -12,7 +12,7 @@ set -euo pipefail
 program=$1
 # shellcheck source=tests/desktop/needs.sh
 . "$(dirname "$0")/needs.sh"
-needs Xvfb xprop xdotool xclip
+needs Xvfb xprop xdotool xclip /usr/bin/python3
 
 
 work=$(mktemp -d)
