@@ -14,18 +14,21 @@ cd "$(dirname "$0")/../.." || exit 1
 wait_for=${1:-900}
 log=$(mktemp)
 
-# The program's processes, found by name; there is no procps on a fresh
-# machine.
+# The program that scripts/run started, found by its name in the process
+# group of scripts/run (there is no procps on a fresh machine); another
+# Orvane on this machine is none of this test's business.
 program_pids() {
-  local dir
+  local dir stat
   for dir in /proc/[0-9]*; do
-    [ "$(cat "$dir/comm" 2>/dev/null)" = orvane ] && echo "${dir#/proc/}"
+    [ "$(cat "$dir/comm" 2>/dev/null)" = orvane ] || continue
+    stat=$(cat "$dir/stat" 2>/dev/null) || continue
+    read -r _ _ group _ <<<"${stat##*) }"
+    [ "$group" = "$run" ] && echo "${dir#/proc/}"
   done
   return 0
 }
 stop() {
   kill -- -"$run" 2>/dev/null
-  for pid in $(program_pids); do kill "$pid" 2>/dev/null; done
   wait "$run" 2>/dev/null
 }
 
