@@ -15,6 +15,19 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
+# The runner needs user namespaces, which a chroot or a container under the
+# default seccomp profile cannot make: there the test is skipped, and says
+# so. ORVANE_REQUIRE_USER_NAMESPACES marks a machine that can make them,
+# where a skip would hide a fault.
+if ! unshare --user --map-root-user true 2>/dev/null; then
+  if [ -n "${ORVANE_REQUIRE_USER_NAMESPACES:-}" ]; then
+    echo "autopkgtest: failed, as no user namespace can be made here" >&2
+    exit 1
+  fi
+  echo "autopkgtest: skipped, as no user namespace can be made here"
+  exit 0
+fi
+
 release=$(sed -n 's/^VERSION_CODENAME=//p' /etc/os-release)
 arch=$(dpkg --print-architecture)
 log=$(mktemp)
