@@ -15,7 +15,7 @@
 
 #include "app/text_locale.h"
 #include "app/window_system.h"
-#include "ui/desktop/font_set.h"
+#include "ui/platform/font_set.h"
 #include "ui/windows/main_window.h"
 
 namespace {

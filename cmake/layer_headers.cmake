@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Each layer is included by its path from the project's root
-# ("ui/desktop/faces.h"), but the root itself is no include directory: that
+# ("ui/platform/faces.h"), but the root itself is no include directory: that
 # would let any layer reach every other. Instead each layer's headers get an
 # include root of their own in the build tree, holding one forwarding header
 # for each, and a target sees the roots of what it links alone. An include of

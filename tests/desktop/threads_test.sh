@@ -31,7 +31,7 @@ for log in "$logs"/tsan.*; do
   # One report a block, from its WARNING line to the line of equals signs.
   while IFS= read -r -d $'\x1e' block; do
     grep -q 'WARNING: ThreadSanitizer' <<<"$block" || continue
-    if grep -qE 'orvane_ui::|/ui/desktop/|font_set_test\.cpp' <<<"$block"; then
+    if grep -qE 'orvane_ui::|/ui/platform/|font_set_test\.cpp' <<<"$block"; then
       ours=$((ours + 1))
       echo "$block" >&2
     else

@@ -13,7 +13,7 @@
 #include "tests/runner/script_report.h"
 #include "tests/runner/script_step.h"
 #include "tests/runner/script_user.h"
-#include "ui/desktop/font_set.h"
+#include "ui/platform/font_set.h"
 #include "ui/windows/main_window.h"
 
 namespace {

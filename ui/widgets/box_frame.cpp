@@ -7,8 +7,8 @@
 #include <QPainter>
 #include <QWidget>
 
-#include "ui/desktop/contrast.h"
-#include "ui/desktop/device_pixels.h"
+#include "ui/platform/contrast.h"
+#include "ui/platform/device_pixels.h"
 
 namespace orvane_ui {
 

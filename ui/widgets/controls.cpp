@@ -8,8 +8,8 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "ui/desktop/contrast.h"
-#include "ui/desktop/device_pixels.h"
+#include "ui/platform/contrast.h"
+#include "ui/platform/device_pixels.h"
 
 namespace orvane_ui {
 

@@ -15,9 +15,9 @@
 
 #include "engine/driver.h"
 #include "engine/reports.h"
-#include "ui/desktop/faces.h"
-#include "ui/desktop/placement.h"
-#include "ui/desktop/twips.h"
+#include "ui/platform/faces.h"
+#include "ui/platform/placement.h"
+#include "ui/platform/twips.h"
 #include "ui/widgets/controls.h"
 #include "ui/widgets/text_box.h"
 #include "ui/windows/accessibility.h"

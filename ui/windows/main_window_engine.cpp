@@ -9,7 +9,7 @@
 #include <QLineEdit>
 #include <QWindow>
 
-#include "ui/desktop/placement.h"
+#include "ui/platform/placement.h"
 #include "ui/widgets/line_breaks.h"
 #include "ui/widgets/text_box.h"
 #include "ui/windows/accessibility.h"

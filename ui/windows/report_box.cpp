@@ -19,8 +19,8 @@
 #include <QtMath>
 #include <algorithm>
 
-#include "ui/desktop/faces.h"
-#include "ui/desktop/placement.h"
+#include "ui/platform/faces.h"
+#include "ui/platform/placement.h"
 #include "ui/widgets/controls.h"
 #include "ui/widgets/line_breaks.h"
 

@@ -27,8 +27,8 @@
 #include <memory>
 
 #include "tests/support/pixels.h"
-#include "ui/desktop/contrast.h"
-#include "ui/desktop/device_pixels.h"
+#include "ui/platform/contrast.h"
+#include "ui/platform/device_pixels.h"
 #include "ui/widgets/text_box.h"
 #include "ui/windows/main_window.h"
 #include "ui/windows/value_dialog.h"

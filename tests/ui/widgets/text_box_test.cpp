@@ -15,7 +15,7 @@
 #include <QtTest>
 
 #include "tests/support/keys.h"
-#include "ui/desktop/faces.h"
+#include "ui/platform/faces.h"
 #include "ui/widgets/text_box.h"
 
 using orvane_test::PasteByKeys;

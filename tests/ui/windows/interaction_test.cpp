@@ -20,7 +20,7 @@
 #include "engine/engine_state.h"
 #include "tests/support/keys.h"
 #include "tests/support/pixels.h"
-#include "ui/desktop/contrast.h"
+#include "ui/platform/contrast.h"
 #include "ui/widgets/text_box.h"
 #include "ui/windows/main_window.h"
 #include "ui/windows/report_box.h"

@@ -5,7 +5,7 @@
 // The two windows as laid out: places and sizes in device-independent
 // pixels, faces found, colours shown, accessible names, tab order, and where
 // the windows open (the placement's arithmetic on its own is tested in
-// tests/ui/desktop/placement_test.cpp).
+// tests/ui/platform/placement_test.cpp).
 #include <QAccessible>
 #include <QFontInfo>
 #include <QLabel>

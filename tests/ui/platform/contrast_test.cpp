@@ -17,7 +17,7 @@
 #include <algorithm>
 
 #include "tests/support/pixels.h"
-#include "ui/desktop/contrast.h"
+#include "ui/platform/contrast.h"
 #include "ui/widgets/text_box.h"
 #include "ui/windows/main_window.h"
 #include "ui/windows/report_box.h"

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/desktop/font_set.h"
+#include "ui/platform/font_set.h"
 
 #include <fontconfig/fontconfig.h>
 
@@ -15,8 +15,8 @@
 #include <system_error>
 #include <thread>
 
-#include "ui/desktop/faces.h"
-#include "ui/desktop/platform_theme.h"
+#include "ui/platform/faces.h"
+#include "ui/platform/platform_theme.h"
 
 namespace orvane_ui {
 

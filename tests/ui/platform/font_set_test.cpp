@@ -30,8 +30,8 @@
 #include <QtTest>
 
 #include "engine/engine_state.h"
-#include "ui/desktop/faces.h"
-#include "ui/desktop/font_set.h"
+#include "ui/platform/faces.h"
+#include "ui/platform/font_set.h"
 #include "ui/widgets/line_breaks.h"
 #include "ui/widgets/text_box.h"
 #include "ui/windows/main_window.h"

@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <QtTest>
 
-#include "ui/desktop/placement.h"
+#include "ui/platform/placement.h"
 
 class PlacementTest : public QObject {
     Q_OBJECT

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/desktop/device_pixels.h"
+#include "ui/platform/device_pixels.h"
 
 #include <QPaintDevice>
 #include <QPainter>

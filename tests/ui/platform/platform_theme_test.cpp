@@ -10,7 +10,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "ui/desktop/platform_theme.h"
+#include "ui/platform/platform_theme.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/desktop/contrast.h"
+#include "ui/platform/contrast.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/desktop/platform_theme.h"
+#include "ui/platform/platform_theme.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/desktop/placement.h"
+#include "ui/platform/placement.h"
 
 #include <QEvent>
 #include <QGuiApplication>

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/desktop/faces.h"
+#include "ui/platform/faces.h"
 
 #include <QFontDatabase>
 #include <QStringList>
