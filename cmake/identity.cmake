@@ -5,7 +5,7 @@
 # The program's identity, each fact written once. The version is project()'s.
 # The application id names the desktop entry, the metainfo and the icon, and
 # the program tells the window system it; the icon is rendered in these sizes
-# (desktop/render_icons.sh reads them from here), and the window's own icon is
+# (data/render_icons.sh reads them from here), and the window's own icon is
 # built into the program from the first four.
 set(ORVANE_APP_ID org.orvane.Orvane)
 set(ORVANE_ICON_SIZES 16 24 32 48 64 128 256)
@@ -22,8 +22,8 @@ endfunction()
 # facts whenever the build is configured, the package build's included.
 function(orvane_check_identity)
   set(changelog ${PROJECT_SOURCE_DIR}/debian/changelog)
-  set(entry ${PROJECT_SOURCE_DIR}/desktop/${ORVANE_APP_ID}.desktop)
-  set(metainfo ${PROJECT_SOURCE_DIR}/desktop/${ORVANE_APP_ID}.metainfo.xml)
+  set(entry ${PROJECT_SOURCE_DIR}/data/${ORVANE_APP_ID}.desktop)
+  set(metainfo ${PROJECT_SOURCE_DIR}/data/${ORVANE_APP_ID}.metainfo.xml)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${changelog} ${entry} ${metainfo})
 
   string(REPLACE "." "\\." version ${PROJECT_VERSION})
@@ -36,7 +36,7 @@ function(orvane_check_identity)
                 "version ${PROJECT_VERSION} as its newest release")
   orvane_expect(${entry} "\nIcon=${id}\n" "the icon ${ORVANE_APP_ID}")
 
-  file(GLOB rendered RELATIVE ${PROJECT_SOURCE_DIR}/desktop/icons ${PROJECT_SOURCE_DIR}/desktop/icons/*.png)
+  file(GLOB rendered RELATIVE ${PROJECT_SOURCE_DIR}/data/icons ${PROJECT_SOURCE_DIR}/data/icons/*.png)
   set(expected)
   foreach(size ${ORVANE_ICON_SIZES})
     list(APPEND expected ${ORVANE_APP_ID}-${size}.png)
@@ -45,7 +45,7 @@ function(orvane_check_identity)
   list(SORT expected COMPARE NATURAL)
   if(NOT rendered STREQUAL expected)
     message(FATAL_ERROR
-            "desktop/icons/ holds ${rendered}, not the sizes ${ORVANE_ICON_SIZES}: desktop/render_icons.sh renders them")
+            "data/icons/ holds ${rendered}, not the sizes ${ORVANE_ICON_SIZES}: data/render_icons.sh renders them")
   endif()
   foreach(size ${ORVANE_WINDOW_ICON_SIZES})
     if(NOT size IN_LIST ORVANE_ICON_SIZES)

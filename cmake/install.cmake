@@ -12,7 +12,7 @@ if(TARGET orvane-eval)
   install(FILES ${PROJECT_SOURCE_DIR}/doc/orvane-eval.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endif()
 if(TARGET orvane)
-  set(desktop ${PROJECT_SOURCE_DIR}/desktop)
+  set(desktop ${PROJECT_SOURCE_DIR}/data)
 
   install(TARGETS orvane RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   install(FILES ${PROJECT_SOURCE_DIR}/doc/orvane.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)

@@ -18,8 +18,8 @@ cd "$(dirname "$0")/../.."
 jobs=${1:-$(nproc)}
 
 # Each checker's own words are shown when it finds fault.
-desktop-file-validate desktop/org.orvane.Orvane.desktop
-appstream=$(appstreamcli validate --no-net desktop/org.orvane.Orvane.metainfo.xml 2>&1) || {
+desktop-file-validate data/org.orvane.Orvane.desktop
+appstream=$(appstreamcli validate --no-net data/org.orvane.Orvane.metainfo.xml 2>&1) || {
   echo "$appstream" >&2
   echo "appstreamcli finds fault with the metainfo" >&2
   exit 1
