@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tests/runner/script_user.h"
+#include "tools/runner/script_user.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

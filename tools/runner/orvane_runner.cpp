@@ -10,9 +10,9 @@
 #include <iostream>
 #include <string>
 
-#include "tests/runner/script_report.h"
-#include "tests/runner/script_step.h"
-#include "tests/runner/script_user.h"
+#include "tools/runner/script_report.h"
+#include "tools/runner/script_step.h"
+#include "tools/runner/script_user.h"
 #include "ui/platform/font_set.h"
 #include "ui/windows/main_window.h"
 

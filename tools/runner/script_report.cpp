@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tests/runner/script_report.h"
+#include "tools/runner/script_report.h"
 
 #include <QApplication>
 #include <QClipboard>

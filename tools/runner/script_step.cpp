@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tests/runner/script_step.h"
+#include "tools/runner/script_step.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -14,7 +14,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "tests/runner/script_step.h"
+#include "tools/runner/script_step.h"
 
 namespace orvane_ui {
 class mathForm1;

@@ -7,7 +7,7 @@
 
 #include <QJsonObject>
 
-#include "tests/runner/script_user.h"
+#include "tools/runner/script_user.h"
 
 namespace orvane_ui {
 class mathForm1;
