@@ -107,7 +107,4 @@ int FindSlot(const std::array<std::string, N>& table, int last, const std::strin
     return -1;
 }
 
-// Sets engineReady, showTokens, traceOn, the vocabulary, letterNames; a second call changes nothing.
-void InitVocabulary();
-
 }  // namespace orvane_module

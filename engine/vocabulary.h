@@ -53,4 +53,7 @@ std::string_view AllowedCharacters();
 // the reducer asks it for every token of a group at every step.
 std::int16_t OperatorLevel(std::string_view text);
 
+// Sets engineReady, showTokens, traceOn, the vocabulary, letterNames; a second call changes nothing.
+void InitVocabulary();
+
 }  // namespace orvane_module

@@ -20,6 +20,7 @@
 #include "engine/engine_windows.h"
 #include "engine/messages.h"
 #include "engine/reports.h"
+#include "engine/vocabulary.h"
 #include "terminal/input_lines.h"
 #include "terminal/line_editor.h"
 #include "terminal/options.h"

@@ -15,6 +15,7 @@
 
 #include "engine/driver.h"
 #include "engine/reports.h"
+#include "engine/vocabulary.h"
 #include "ui/platform/faces.h"
 #include "ui/platform/placement.h"
 #include "ui/platform/twips.h"
