@@ -31,7 +31,7 @@ void Evaluate(benchmark::State& state, const std::string& expression) {
     orvane_test::FakeWindows fake;
     engine = EngineState{};
     InitVocabulary();
-    windows = &fake;
+    engineWindows = &fake;
     fake.text1 = expression;
     for (auto _ : state) {
         EvaluateExpression();
@@ -42,7 +42,7 @@ void Evaluate(benchmark::State& state, const std::string& expression) {
         state.SkipWithError("the expression gives a message, not a result");
     }
     state.counters["chars"] = static_cast<double>(expression.size());
-    windows = nullptr;
+    engineWindows = nullptr;
 }
 
 void BM_SampleExpression(benchmark::State& state) { Evaluate(state, sample); }

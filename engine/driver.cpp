@@ -79,10 +79,10 @@ Outcome RunStages(EngineWindows& w) {
 void EvaluateExpression() {
     // One evaluation at a time: the state cannot serve a second one started
     // while the first waits for a value.
-    if (engine.evaluationRunning || windows == nullptr) return;
+    if (engine.evaluationRunning || engineWindows == nullptr) return;
     engine.evaluationRunning = true;
     engine.windowsClosed = false;
-    EngineWindows& w = *windows;
+    EngineWindows& w = *engineWindows;
 
     engine.refocusInput = true;
     w.SetLabel3Caption("");

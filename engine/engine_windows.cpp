@@ -10,7 +10,7 @@
 
 namespace orvane_module {
 
-EngineWindows* windows = nullptr;
+EngineWindows* engineWindows = nullptr;
 
 void EngineWindows::ShowResult(const std::string& message) {
     static constexpr std::string_view indent = "        ";

@@ -62,6 +62,6 @@ public:
 };
 
 // The windows the engine talks to; set once by the main window (or a test).
-extern EngineWindows* windows;
+extern EngineWindows* engineWindows;
 
 }  // namespace orvane_module

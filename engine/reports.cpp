@@ -69,7 +69,7 @@ void BuildTokenList() {
 
 void ShowTokenList() {
     if (engine.tokenListText.empty()) engine.tokenListText = "nothing to see";
-    windows->ShowReportBox(engine.tokenListText, "Token List");
+    engineWindows->ShowReportBox(engine.tokenListText, "Token List");
 }
 
 void ShowVocabulary() {
@@ -83,11 +83,11 @@ void ShowVocabulary() {
     }
     report.append("variable             <x>  <y>  etc.").append(crText);
     report += "parentheses      (   )  as required";
-    windows->ShowReportBox(report, "Vocabulary");
+    engineWindows->ShowReportBox(report, "Vocabulary");
 }
 
 void ShowTrace() {
-    windows->ShowReportBox(engine.traceText, "Trace");
+    engineWindows->ShowReportBox(engine.traceText, "Trace");
     engine.traceText.clear();
 }
 

@@ -16,7 +16,7 @@ namespace orvane_module {
 // answer does not end the questions: the remaining values are still asked
 // for and stored, and the evaluation then stops with the message.
 void AskVariableValues() {
-    EngineWindows& dialog = *windows;
+    EngineWindows& dialog = *engineWindows;
     for (std::int16_t i = 0; i < engine.varCount; ++i) {
         engine.askedVariable = i;
         dialog.SetDialogPrompt("enter a value for " + UpperAscii(engine.varNames[i]));

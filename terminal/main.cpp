@@ -124,7 +124,7 @@ int main(int argc, char* argv[]) {
     Asker asker;
     orvane_module::InitVocabulary();
     TerminalWindows w(options, output, [&asker] { return asker(); });
-    orvane_module::windows = &w;
+    orvane_module::engineWindows = &w;
     if (options.vocabulary) orvane_module::ShowVocabulary();
 
     bool allResults = true;
@@ -143,7 +143,7 @@ int main(int argc, char* argv[]) {
     } else {
         allResults = EvaluateLines(w, output);
     }
-    orvane_module::windows = nullptr;
+    orvane_module::engineWindows = nullptr;
     output.Flush();
     return allResults ? 0 : 1;
 }

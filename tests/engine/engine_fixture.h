@@ -40,9 +40,9 @@ protected:
     void SetUp() override {
         orvane_module::engine = orvane_module::EngineState{};
         orvane_module::InitVocabulary();
-        orvane_module::windows = &fake;
+        orvane_module::engineWindows = &fake;
     }
-    void TearDown() override { orvane_module::windows = nullptr; }
+    void TearDown() override { orvane_module::engineWindows = nullptr; }
 
     // Types the text into the expression box and presses Evaluate.
     void Evaluate(const std::string& text) {

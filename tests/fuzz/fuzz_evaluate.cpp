@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     engine = EngineState{};
     InitVocabulary();
     orvane_test::FakeWindows fake;
-    windows = &fake;
+    engineWindows = &fake;
 
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     auto records = Split(input, '\x1e');
@@ -79,6 +79,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (engine.windowsClosed) break;  // the program has ended
         orvane_fuzz::CheckAfterEvaluation(fake);
     }
-    windows = nullptr;
+    engineWindows = nullptr;
     return 0;
 }

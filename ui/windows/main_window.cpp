@@ -54,13 +54,13 @@ mathForm1::mathForm1()
     create();  // the frame, where the platform knows it in advance, then counts in the placement
     PlaceWindow(this, QRect(QPoint(Twips(9045), Twips(2370)), size()), FrameMargins(this));
     KeepNormalState(this);
-    orvane_module::windows = this;
+    orvane_module::engineWindows = this;
     mathForm1Load();
     Text1->setFocus(Qt::OtherFocusReason);
 }
 
 mathForm1::~mathForm1() {
-    if (orvane_module::windows == this) orvane_module::windows = nullptr;
+    if (orvane_module::engineWindows == this) orvane_module::engineWindows = nullptr;
 }
 
 void mathForm1::BuildControls() {
