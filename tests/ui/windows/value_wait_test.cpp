@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QWindowStateChangeEvent>
 #include <QtTest>
+#include <cstdint>
 #include <memory>
 
 #include "ui/windows/value_dialog.h"
@@ -21,7 +22,7 @@ using orvane_ui::ValueWait;
 namespace {
 
 // What the owner saw during the wait, as mathForm1 forwards it.
-enum class Seen {
+enum class Seen : std::uint8_t {
     ReleaseOnBackground,  // on the window itself, or a label on it
     ReleaseOnDisabledCommand,
     ReleaseOnBox,           // an enabled control that takes the click
