@@ -7,17 +7,18 @@
 
 #include <QByteArray>
 #include <QString>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
 namespace orvane_runner {
 
 // What the user can do in the main window.
-enum class Press { Evaluate, Clear, Vocabulary, Tokens, Trace, Example, Exit, Copy, Escape, Close };
+enum class Press : std::uint8_t { Evaluate, Clear, Vocabulary, Tokens, Trace, Example, Exit, Copy, Escape, Close };
 
 // What the user does while the value dialog waits.
 struct DialogAction {
-    enum class Kind { Ok, Enter, Exit, Escape, Close, Main };
+    enum class Kind : std::uint8_t { Ok, Enter, Exit, Escape, Close, Main };
     Kind kind;
     QString entry;              // Ok and Enter
     Press press = Press::Exit;  // Main
