@@ -47,6 +47,7 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -261,6 +262,7 @@ public:
         kill(pid, SIGTERM);
         int status = 0;
         waitpid(pid, &status, 0);
+        AwaitDestroyed(damages);
         std::filesystem::remove_all(home);
         std::filesystem::remove_all(runtime);
         if (!painted) return std::nullopt;
@@ -268,6 +270,29 @@ public:
     }
 
 private:
+    // The server frees a client's windows and everything else it holds in
+    // one pass once it sees the connection close. The next program starts
+    // after that pass, not during it, as on a desktop nobody starts a
+    // program while the server is still busy with the last one.
+    void AwaitDestroyed(const std::map<xcb_window_t, xcb_damage_damage_t>& windows) {
+        std::set<xcb_window_t> left;
+        for (const auto& [window, damage] : windows) left.insert(window);
+        const auto deadline = Clock::now() + std::chrono::seconds(2);
+        while (!left.empty() && Clock::now() < deadline) {
+            xcb_generic_event_t* event = xcb_poll_for_event(connection_);
+            if (!event) {
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+                continue;
+            }
+            if ((event->response_type & 0x7f) == XCB_DESTROY_NOTIFY) {
+                left.erase(reinterpret_cast<xcb_destroy_notify_event_t*>(event)->window);
+            }
+            free(event);
+        }
+        // A round trip: the server has finished the pass that sent those.
+        free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+    }
+
     void Drain() {
         xcb_flush(connection_);
         while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) free(event);
