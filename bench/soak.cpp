@@ -9,6 +9,7 @@
 //
 // Drives the real windows through the script runner, one step at a time,
 // and reads the runner's VmRSS between steps.
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
@@ -50,11 +51,12 @@ QList<QJsonObject> Mix() {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    if (argc < 2) {
+    bool counted = argc <= 2;
+    const int evaluations = argc > 2 ? QByteArray(argv[2]).toInt(&counted) : 10000;
+    if (argc < 2 || !counted || evaluations < 1) {
         std::fprintf(stderr, "usage: soak RUNNER [EVALUATIONS]\n");
         return 2;
     }
-    const int evaluations = argc > 2 ? std::atoi(argv[2]) : 10000;
     QProcess runner;
     runner.start(argv[1], {});
     if (!runner.waitForStarted()) return 1;

@@ -39,6 +39,7 @@
 
 #include <dirent.h>
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -50,6 +51,8 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -97,7 +100,7 @@ double KiBField(const std::string& path, const std::string& field) {
     std::ifstream in(path);
     std::string line;
     while (std::getline(in, line)) {
-        if (line.rfind(field, 0) == 0) return std::atof(line.c_str() + field.size()) / 1024.0;
+        if (line.rfind(field, 0) == 0) return std::strtod(line.c_str() + field.size(), nullptr) / 1024.0;
     }
     return 0;
 }
@@ -341,6 +344,7 @@ int FontCount(const std::string& fontconfigFile) {
     const std::string command =
         (fontconfigFile.empty() ? std::string() : "FONTCONFIG_FILE='" + fontconfigFile + "' ") + "fc-list : file";
     int lines = 0;
+    // NOLINTNEXTLINE(bugprone-command-processor): the command is the benchmark's own
     if (FILE* list = popen(command.c_str(), "r")) {
         for (int c; (c = std::fgetc(list)) != EOF;) lines += c == '\n';
         pclose(list);
@@ -351,6 +355,7 @@ int FontCount(const std::string& fontconfigFile) {
 // The output of a command, "" where it fails.
 std::string Output(const std::string& command) {
     std::string text;
+    // NOLINTNEXTLINE(bugprone-command-processor): the commands are the benchmark's own
     if (FILE* pipe = popen(command.c_str(), "r")) {
         char buffer[256];
         while (std::fgets(buffer, sizeof buffer, pipe)) text += buffer;
@@ -504,7 +509,9 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--rounds" && i + 1 < argc) {
-            rounds = std::atoi(argv[++i]);
+            const std::string_view text = argv[++i];
+            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), rounds);
+            if (error != std::errc() || end != text.data() + text.size() || rounds < 1) rounds = 0;
         } else if (arg == "--peers") {
             peers = true;
         } else if (arg == "--fonts" && i + 1 < argc) {
@@ -522,7 +529,7 @@ int main(int argc, char** argv) {
             if (access(peer, X_OK) == 0) programs.push_back(peer);
         }
     }
-    if (programs.empty()) {
+    if (programs.empty() || rounds < 1) {
         std::fprintf(stderr, "usage: startup [--rounds N] [--peers] [--fonts DIR] [--env NAME,...] PROGRAM...\n");
         return 2;
     }

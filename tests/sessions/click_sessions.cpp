@@ -12,6 +12,7 @@
 // buttons work again after every evaluation (a Clear or Example probe right
 // after it must take effect); Exit, Escape or Close end the program and the
 // runner with status 0.
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -215,13 +216,15 @@ QString RunSession(const QString& runner, unsigned seed) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    if (argc != 4) {
+    bool seeded = false;
+    bool counted = false;
+    const unsigned first = argc == 4 ? QByteArray(argv[2]).toUInt(&seeded) : 0;
+    const int count = argc == 4 ? QByteArray(argv[3]).toInt(&counted) : 0;
+    if (!seeded || !counted || count < 0) {
         std::fprintf(stderr, "usage: click_sessions RUNNER FIRST_SEED COUNT\n");
         return 2;
     }
     const QString runner = argv[1];
-    const unsigned first = static_cast<unsigned>(std::atoi(argv[2]));
-    const int count = std::atoi(argv[3]);
     int failed = 0;
     for (int i = 0; i < count; ++i) {
         const QString problem = RunSession(runner, first + i);
