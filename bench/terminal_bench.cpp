@@ -64,6 +64,7 @@ double Median(std::vector<double> times) {
 std::string Quoted(const std::string& path) { return "'" + path + "'"; }
 
 bool Installed(const char* program) {
+    // NOLINTNEXTLINE(bugprone-command-processor): the shell knows what is on PATH
     return std::system((std::string("command -v ") + program + " >/dev/null").c_str()) == 0;
 }
 

@@ -306,6 +306,7 @@ TEST(Help, IsShortAndListsEveryOption) {
 // The terminal program links the engine, the C++ library and Readline, and
 // nothing of Qt, however deep.
 TEST(Linking, NoQt) {
+    // NOLINTNEXTLINE(bugprone-command-processor): the path is the build's own
     std::FILE* ldd = popen(("ldd '" + program + "'").c_str(), "r");
     ASSERT_NE(ldd, nullptr);
     std::string libraries;
