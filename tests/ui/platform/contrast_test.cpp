@@ -12,8 +12,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QTest>
 #include <QTextCursor>
-#include <QtTest>
 #include <algorithm>
 
 #include "tests/support/pixels.h"

@@ -26,8 +26,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextLayout>
-#include <QtTest>
 
 #include "engine/engine_state.h"
 #include "ui/platform/faces.h"

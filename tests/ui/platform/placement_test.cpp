@@ -4,8 +4,8 @@
 
 // Where a window is placed: kept inside the screen's available area with its
 // frame, and centred on its owner.
+#include <QTest>
 #include <QWidget>
-#include <QtTest>
 
 #include "ui/platform/placement.h"
 

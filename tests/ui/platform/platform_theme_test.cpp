@@ -8,7 +8,7 @@
 // themes installed on the machine are tests/desktop/themes_test.sh's.
 #include <QFile>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include "ui/platform/platform_theme.h"
 

@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionFrame>
-#include <QtTest>
+#include <QTest>
 
 #include "engine/messages.h"
 #include "ui/windows/main_window.h"

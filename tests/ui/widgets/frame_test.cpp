@@ -19,7 +19,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
-#include <QtTest>
+#include <QTest>
 #include <algorithm>
 #include <array>
 #include <cmath>

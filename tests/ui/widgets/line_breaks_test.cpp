@@ -6,7 +6,7 @@
 // engine's carriage returns as the line feeds the widgets show, a document's
 // separators as the line feeds the engine reads, and every break on a line
 // of its own as a space.
-#include <QtTest>
+#include <QTest>
 #include <string>
 
 #include "ui/widgets/line_breaks.h"

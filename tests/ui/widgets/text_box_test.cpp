@@ -10,9 +10,9 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QtTest>
 
 #include "tests/support/keys.h"
 #include "ui/platform/faces.h"

@@ -16,8 +16,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QTest>
 #include <QTimer>
-#include <QtTest>
 
 #include "ui/widgets/text_box.h"
 #include "ui/windows/accessibility.h"

@@ -11,9 +11,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTest>
 #include <QTimer>
 #include <QWindow>
-#include <QtTest>
 #include <cstdlib>
 #include <functional>
 

@@ -15,13 +15,13 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 #include <QtMath>
-#include <QtTest>
 #include <functional>
 
 #include "tests/support/pixels.h"

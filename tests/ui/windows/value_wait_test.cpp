@@ -8,8 +8,9 @@
 // when the dialog hides for good.
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
+#include <QTimer>
 #include <QWindowStateChangeEvent>
-#include <QtTest>
 #include <cstdint>
 #include <memory>
 
