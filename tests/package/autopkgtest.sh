@@ -10,16 +10,27 @@
 # unshare runner unpacks from a tarball in user namespaces of its own.
 # Nothing is installed on this machine. The tarball is made once with
 # mmdebstrap, from ORVANE_DEBIAN_MIRROR where that is set, and kept where
-# sbuild keeps its own (~/.cache/sbuild/RELEASE-ARCH.tar).
-#   tests/package/autopkgtest.sh
+# sbuild keeps its own (~/.cache/sbuild/RELEASE-ARCH.tar). Its dpkg does
+# not wait for each file it unpacks to reach the disk, as each root made from
+# it is thrown away.
+#   tests/package/autopkgtest.sh [--tarball]
+# --tarball only makes the tarball, where it is missing and can be used, so
+# that it can be made beside other work.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+tarball_only=false
+case ${1:-} in
+  '') ;;
+  --tarball) tarball_only=true ;;
+  *) echo "usage: tests/package/autopkgtest.sh [--tarball]" >&2; exit 2 ;;
+esac
 
 # The runner needs user namespaces, which a chroot or a container under the
 # default seccomp profile cannot make: there the test is skipped, and says
 # so. ORVANE_REQUIRE_USER_NAMESPACES marks a machine that can make them,
 # where a skip would hide a fault.
 if ! unshare --user --map-root-user true 2>/dev/null; then
+  ! $tarball_only || exit 0
   if [ -n "${ORVANE_REQUIRE_USER_NAMESPACES:-}" ]; then
     echo "autopkgtest: failed, as no user namespace can be made here" >&2
     exit 1
@@ -39,10 +50,11 @@ if [ ! -s "$tarball" ]; then
   mirror=()
   [ -z "${ORVANE_DEBIAN_MIRROR:-}" ] || mirror=("$ORVANE_DEBIAN_MIRROR")
   trap 'rm -f "$log" "$tarball.new"' EXIT
-  mmdebstrap --variant=apt --format=tar "$release" "$tarball.new" "${mirror[@]}" >"$log" 2>&1 ||
+  mmdebstrap --variant=apt --format=tar --dpkgopt=force-unsafe-io "$release" "$tarball.new" "${mirror[@]}" >"$log" 2>&1 ||
     { cat "$log" >&2; echo "mmdebstrap could not make a root of $release" >&2; exit 1; }
   mv "$tarball.new" "$tarball"
 fi
+! $tarball_only || exit 0
 
 version=$(dpkg-parsechangelog -l debian/changelog -S Version)
 out=build-deb
