@@ -152,8 +152,25 @@ keys() {
   for key in "$@"; do
     $first || sleep 0.15
     first=false
-    xdotool key "$key"
+    press "$key"
   done
+}
+# A key (or a chord, such as ctrl+a) as a hand presses it: down, held for
+# about a tenth of a second and until the screen reader has taken the press
+# of each of its keys, then up. A window that opens on the release, as the
+# value dialog does on Space, then finds the screen reader done with the
+# key: Orca takes a press that comes to it only once another window is
+# active as the move to that window, and moves to its focus without a word.
+presses() { grep -a -c 'KEYBOARD_EVENT: *type=ATSPI_KEY_PRESSED_EVENT' "$work/orca.log" 2>/dev/null || true; }
+presses_reach() { [ "$(presses)" -ge "$1" ]; }
+press() {
+  local chord before
+  IFS=+ read -ra chord <<<"$1"
+  before=$(presses)
+  xdotool keydown "$1"
+  sleep 0.12
+  within 10 presses_reach $((before + ${#chord[@]})) || fail "Orca did not take the key $1"
+  xdotool keyup "$1"
 }
 type_in() { xdotool type --delay 60 "$1"; }
 # From the expression box: replace its text, then Tab to Evaluate.
@@ -189,7 +206,7 @@ hear "=6" keys space  # the same outcome again is spoken again
 # Orca is let go first, so that nothing it does holds the program up.
 kill -TERM "$orca_pid"
 within 10 bash -c "! kill -0 $orca_pid" || kill -KILL "$orca_pid" 2>/dev/null || true
-keys Escape
+xdotool key Escape
 within 10 bash -c "! kill -0 $app_pid" || fail "the program did not end"
 
 # Each step above waited for what it must say; what is said once or not at
