@@ -124,13 +124,18 @@ hear() {
 exec 9>"${TMPDIR:-/tmp}/orvane-screen-reader-test.lock"
 flock -w 600 9 || fail "another run of this test did not end"
 pgrep -u "$(id -u)" -x orca >/dev/null && fail "Orca is already running for this user; the test needs its own"
+# Orca greets before it listens to the applications; it hears a window that
+# comes up only once its event loop runs.
+orca_listens() {
+  has_said "Screen reader on." && grep -aqE 'ORCA: Starting (Atspi main event loop|registry)' "$work/orca.log"
+}
 # Orca now and then fails to come up on a loaded machine: it gets three tries.
 orca_pid=
 for attempt in 1 2 3; do
   orca --disable=braille --debug-file="$work/orca.log" >"$work/orca.out" 2>&1 &
   orca_pid=$!
   pids+=("$orca_pid")
-  within 30 has_said "Screen reader on." && break
+  within 30 orca_listens && break
   echo "screen reader test: Orca did not come up (try $attempt)" >&2
   kill -KILL "$orca_pid" 2>/dev/null || true
   wait "$orca_pid" 2>/dev/null || true
