@@ -160,22 +160,26 @@ keys() {
     press "$key"
   done
 }
-# A key (or a chord, such as ctrl+a) as a hand presses it: down, held for
-# about a tenth of a second and until the screen reader has taken the press
-# of each of its keys, then up. A window that opens on the release, as the
-# value dialog does on Space, then finds the screen reader done with the
-# key: Orca takes a press that comes to it only once another window is
-# active as the move to that window, and moves to its focus without a word.
+# Space presses a button on its release, so it goes down, is held for about
+# a tenth of a second, as a hand holds it, and until the screen reader has
+# taken the press, then up. A window that opens on the release, as the value
+# dialog does, then finds the screen reader done with the key: Orca takes a
+# press that comes to it only once another window is active as the move to
+# that window, and moves to its focus without a word. The other keys act on
+# their press, and go down and up at once.
 presses() { grep -a -c 'KEYBOARD_EVENT: *type=ATSPI_KEY_PRESSED_EVENT' "$work/orca.log" 2>/dev/null || true; }
 presses_reach() { [ "$(presses)" -ge "$1" ]; }
 press() {
-  local chord before
-  IFS=+ read -ra chord <<<"$1"
+  local before
+  if [ "$1" != space ]; then
+    xdotool key "$1"
+    return
+  fi
   before=$(presses)
-  xdotool keydown "$1"
+  xdotool keydown space
   sleep 0.12
-  within 10 presses_reach $((before + ${#chord[@]})) || fail "Orca did not take the key $1"
-  xdotool keyup "$1"
+  within 10 presses_reach $((before + 1)) || fail "Orca did not take the press of Space"
+  xdotool keyup space
 }
 type_in() { xdotool type --delay 60 "$1"; }
 # From the expression box: replace its text, then Tab to Evaluate.
